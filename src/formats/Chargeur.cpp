@@ -1,0 +1,162 @@
+#include "Chargeur.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+#include "Erreurs.h"
+
+namespace zbk {
+
+namespace {
+
+// The last n characters of the name in lower case (the whole name when shorter).
+std::string finMinuscule(const std::string& nom, std::size_t n) {
+  std::string fin = nom.substr(nom.size() - std::min(n, nom.size()));
+  std::transform(fin.begin(), fin.end(), fin.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return fin;
+}
+
+[[noreturn]] void echec(int erreurSysteme, const std::string& nom) {
+  throw ErreurES(codeES(erreurSysteme, nom));
+}
+
+// Closes the descriptor whatever happens.
+class Descripteur {
+ public:
+  explicit Descripteur(int fd) : fd_(fd) {}
+  ~Descripteur() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descripteur(const Descripteur&) = delete;
+  Descripteur& operator=(const Descripteur&) = delete;
+  int get() const { return fd_; }
+  int liberer() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+template <typename Record>
+void lireRecord(const std::string& nom, Record& dest, Record (*lire)(std::span<const std::uint8_t, Record::Taille>)) {
+  std::array<std::uint8_t, Record::Taille> tampon{};
+  lireDebutFichier(nom, tampon.data(), tampon.size());
+  dest = lire(tampon);
+}
+
+void ecrireTout(int fd, const unsigned char* octets, std::size_t taille, const std::string& nom) {
+  while (taille > 0) {
+    const ssize_t n = ::write(fd, octets, taille);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) echec(n < 0 ? errno : ENOSPC, nom);
+    octets += n;
+    taille -= static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+Genre genreDuNom(const std::string& nom) {
+  if (nom.empty()) return Genre::Aucun;
+  if (finMinuscule(nom, 4) == "zbki" || finMinuscule(nom, 3) == "zbi") return Genre::EquipeIni;
+  if (finMinuscule(nom, 3) == "zbk" || finMinuscule(nom, 3) == "ord") return Genre::EquipeMatch;
+  if (finMinuscule(nom, 2) == "cr") return Genre::CompteRendu;
+  return Genre::Aucun;
+}
+
+bool ChargeDocument(const std::string& nom, TEquipeIni& equipeIni, TEquipeMatch& equipeMatch,
+                    std::string& genre) {
+  switch (genreDuNom(nom)) {
+    case Genre::EquipeIni: {
+      const bool lu = LitEquipeIni(nom, equipeIni);
+      genre = "zbi";
+      return lu;
+    }
+    case Genre::EquipeMatch: {
+      const bool lu = LitEquipeMatch(nom, equipeMatch);
+      genre = "ord";
+      return lu;
+    }
+    case Genre::CompteRendu: {
+      const bool lu = LitCompteRendu(nom);
+      genre = "cr";
+      return lu;
+    }
+    case Genre::Aucun: break;
+  }
+  return false;
+}
+
+bool LitEquipeIni(const std::string& nom, TEquipeIni& equipeIni) {
+  lireRecord(nom, equipeIni, &lireEquipeIni);
+  return true;
+}
+
+bool LitEquipeMatch(const std::string& nom, TEquipeMatch& equipeMatch) {
+  lireRecord(nom, equipeMatch, &lireEquipeMatch);
+  return true;
+}
+
+bool LitCompteRendu(const std::string&) { return false; }
+
+void NomSansChemin(std::string& nom) {
+  const auto p = nom.rfind('\\');
+  if (p != std::string::npos) nom.erase(0, p + 1);
+}
+
+std::string NomAffiche(const std::string& chemin) {
+  const auto p = chemin.rfind('/');
+  std::string nom = p == std::string::npos ? chemin : chemin.substr(p + 1);
+  NomSansChemin(nom);
+  return nom;
+}
+
+void lireDebutFichier(const std::string& nom, unsigned char* dest, std::size_t taille) {
+  // O_NONBLOCK: opening a FIFO with no writer must not wait.
+  Descripteur fd(::open(nom.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0) echec(errno, nom);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) echec(errno, nom);
+  if (S_ISDIR(st.st_mode)) echec(EISDIR, nom);
+  if (!S_ISREG(st.st_mode)) throw ErreurES(es::AccesRefuse);
+  std::size_t lu = 0;
+  while (lu < taille) {
+    const ssize_t n = ::read(fd.get(), dest + lu, taille - lu);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) echec(errno, nom);
+    if (n == 0) throw ErreurES(es::FinDeFichier);
+    lu += static_cast<std::size_t>(n);
+  }
+  if (::close(fd.liberer()) != 0) echec(errno, nom);
+}
+
+void ecrireFichierAtomique(const std::string& nom, const unsigned char* octets,
+                           std::size_t taille) {
+  std::string modele = nom + ".XXXXXX";
+  Descripteur fd(::mkstemp(modele.data()));
+  if (fd.get() < 0) echec(errno, nom);
+  const std::string temporaire = modele;
+  try {
+    ecrireTout(fd.get(), octets, taille, nom);
+    // mkstemp creates the file 0600; an orders file is an ordinary document.
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    if (::fchmod(fd.get(), 0666 & ~masque) != 0) echec(errno, nom);
+    if (::fsync(fd.get()) != 0) echec(errno, nom);
+    if (::close(fd.liberer()) != 0) echec(errno, nom);
+    if (::rename(temporaire.c_str(), nom.c_str()) != 0) echec(errno, nom);
+  } catch (...) {
+    ::unlink(temporaire.c_str());
+    throw;
+  }
+}
+
+}  // namespace zbk

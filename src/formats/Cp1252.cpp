@@ -1,0 +1,69 @@
+#include "Cp1252.h"
+
+#include <array>
+
+namespace zbk {
+
+namespace {
+
+// 0x80 to 0x9F; the five bytes the code page leaves undefined map to the C1
+// control of the same value, as Windows does, so every byte round-trips.
+constexpr std::array<char32_t, 32> Plage80{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void ajouterUtf8(std::string& s, char32_t c) {
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+char32_t versUnicode(std::uint8_t octet) {
+  return octet >= 0x80 && octet < 0xA0 ? Plage80[octet - 0x80] : char32_t{octet};
+}
+
+int versCp1252(char32_t caractere) {
+  if (caractere < 0x80 || (caractere >= 0xA0 && caractere <= 0xFF))
+    return static_cast<int>(caractere);
+  for (std::size_t i = 0; i < Plage80.size(); ++i)
+    if (Plage80[i] == caractere) return static_cast<int>(0x80 + i);
+  return -1;
+}
+
+std::string cp1252VersUtf8(std::string_view octets) {
+  std::string s;
+  s.reserve(octets.size());
+  for (char c : octets) ajouterUtf8(s, versUnicode(static_cast<std::uint8_t>(c)));
+  return s;
+}
+
+}  // namespace zbk
+
+namespace zbk {
+
+std::string utf8VersCp1252(std::string_view utf8) {
+  std::string octets;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t v = n == 1 ? c : c & (0x3F >> (n - 1));
+    for (std::size_t k = 1; k < n && i + k < utf8.size(); ++k)
+      v = v << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    const int o = versCp1252(v);
+    octets += o < 0 ? '?' : static_cast<char>(o);
+    i += n;
+  }
+  return octets;
+}
+
+}  // namespace zbk

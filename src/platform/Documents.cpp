@@ -1,0 +1,28 @@
+#include "Documents.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace zbk {
+
+QMdiSubWindow* ajouterDocument(QMdiArea& zone, QWidget* contenu, bool maximise) {
+  contenu->setAttribute(Qt::WA_DeleteOnClose);
+  QMdiSubWindow* fenetre = zone.addSubWindow(contenu);
+  fenetre->setAttribute(Qt::WA_DeleteOnClose);
+  fenetre->setWindowIcon(contenu->windowIcon());
+  if (maximise)
+    fenetre->showMaximized();
+  else
+    fenetre->show();
+  return fenetre;
+}
+
+void fermerDocument(QWidget* contenu) {
+  if (!contenu) return;
+  if (auto* fenetre = qobject_cast<QMdiSubWindow*>(contenu->parentWidget()))
+    fenetre->close();
+  else
+    contenu->close();
+}
+
+}  // namespace zbk

@@ -1,0 +1,47 @@
+// What the program needs of the windowing system beyond its own windows:
+// dialogs, message boxes, modal showing, the help viewer. The real
+// implementation talks to Qt; tests install a scripted double.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace zbk {
+
+// Modal results.
+enum ResultatModal { mrAucun = 0, mrOk = 1, mrAnnuler = 2, mrOui = 6, mrNon = 7 };
+
+inline const QString TitreApplication = QStringLiteral("Zembak Arena Util");
+
+class Plateforme {
+ public:
+  virtual ~Plateforme() = default;
+
+  // Filter: description|pattern pairs separated by bars. Returns the chosen
+  // full name, or empty when cancelled. The chosen file's folder becomes the
+  // current folder.
+  virtual QString demanderOuverture(QWidget* parent, const QString& filtre,
+                                    const QString& dossierInitial) = 0;
+  // The default suffix is added to a typed name that has none. Asks before
+  // replacing an existing file.
+  virtual std::optional<QString> demanderSauvegarde(QWidget* parent, const QString& filtre,
+                                                    const QString& suffixe) = 0;
+  // The text, an OK button, no icon, titled with the application title.
+  virtual void message(QWidget* parent, const QString& texte) = 0;
+  // The message followed by a full stop, the error icon, an OK button.
+  virtual void erreur(QWidget* parent, const QString& texte) = 0;
+  // Shows a window modally and returns its modal result (1, 2, 6, 7).
+  virtual int montrerModal(QDialog& fenetre) = 0;
+  // Shows the topic of the help file; false when the viewer refuses.
+  virtual bool aide(const QString& fichier, int contexte) = 0;
+};
+
+// The platform in use: the Qt one unless a test installed another.
+Plateforme& plateforme();
+// Installs `p` (not owned) and returns the previous one; nullptr restores Qt's.
+Plateforme* installerPlateforme(Plateforme* p);
+
+}  // namespace zbk

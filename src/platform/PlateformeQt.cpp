@@ -1,0 +1,115 @@
+#include "PlateformeQt.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <utility>
+
+namespace zbk {
+
+namespace {
+
+PlateformeQt& plateformeQt() {
+  static PlateformeQt p;
+  return p;
+}
+
+Plateforme* installee = nullptr;
+
+void boite(QWidget* parent, QMessageBox::Icon icone, const QString& texte) {
+  QMessageBox b(icone, TitreApplication, texte, QMessageBox::Ok, parent);
+  b.exec();
+}
+
+}  // namespace
+
+Plateforme& plateforme() { return installee ? *installee : plateformeQt(); }
+
+Plateforme* installerPlateforme(Plateforme* p) { return std::exchange(installee, p); }
+
+QString filtreQt(const QString& filtre) {
+  const QStringList elements = filtre.split(QLatin1Char('|'));
+  QStringList entrees;
+  for (qsizetype i = 0; i + 1 < elements.size(); i += 2) {
+    QString description = elements[i];
+    const qsizetype parenthese = description.indexOf(QLatin1String(" ("));
+    if (parenthese >= 0) description.truncate(parenthese);
+    const QString motifs = elements[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(u' ');
+    entrees << description + QLatin1String(" (") + motifs + QLatin1Char(')');
+  }
+  return entrees.join(QLatin1String(";;"));
+}
+
+QString PlateformeQt::demanderOuverture(QWidget* parent, const QString& filtre,
+                                        const QString& dossierInitial) {
+  QFileDialog d(parent);
+  d.setAcceptMode(QFileDialog::AcceptOpen);
+  d.setFileMode(QFileDialog::ExistingFile);
+  d.setNameFilter(filtreQt(filtre));
+  if (QDir(dossierInitial).exists()) d.setDirectory(dossierInitial);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+  const QString nom = d.selectedFiles().constFirst();
+  QDir::setCurrent(QFileInfo(nom).absolutePath());
+  return nom;
+}
+
+std::optional<QString> PlateformeQt::demanderSauvegarde(QWidget* parent, const QString& filtre,
+                                                        const QString& suffixe) {
+  QFileDialog d(parent);
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setFileMode(QFileDialog::AnyFile);
+  d.setNameFilter(filtreQt(filtre));
+  d.setDefaultSuffix(suffixe);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+  return d.selectedFiles().constFirst();
+}
+
+void PlateformeQt::message(QWidget* parent, const QString& texte) {
+  boite(parent, QMessageBox::NoIcon, texte);
+}
+
+void PlateformeQt::erreur(QWidget* parent, const QString& texte) {
+  boite(parent, QMessageBox::Critical, texte + QLatin1Char('.'));
+}
+
+int PlateformeQt::montrerModal(QDialog& fenetre) { return fenetre.exec(); }
+
+QString cheminAide(const QString& fichier) {
+  const QString dossierProgramme = QCoreApplication::applicationDirPath();
+  QStringList dossiers{dossierProgramme, dossierProgramme + QLatin1String("/../share/zoviv")};
+  for (const QString& d : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+    dossiers << d + QLatin1String("/zoviv");
+  for (const QString& d : dossiers) {
+    const QFileInfo f(QDir(d).filePath(fichier));
+    if (f.isFile() && f.isReadable()) return f.absoluteFilePath();
+  }
+  return {};
+}
+
+bool PlateformeQt::aide(const QString& fichier, int contexte) {
+  QFile f(cheminAide(fichier));
+  if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly)) return false;
+  const QString html = QString::fromUtf8(f.readAll());
+  static QPointer<QTextBrowser> fenetre;
+  if (!fenetre) {
+    fenetre = new QTextBrowser;
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->setWindowTitle(TitreApplication + QLatin1String(" - Aide"));
+    fenetre->setOpenExternalLinks(false);
+    fenetre->resize(640, 560);
+  }
+  fenetre->setHtml(html);
+  fenetre->scrollToAnchor(QStringLiteral("contexte-%1").arg(contexte));
+  fenetre->show();
+  fenetre->raise();
+  return true;
+}
+
+}  // namespace zbk

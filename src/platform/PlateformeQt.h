@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Plateforme.h"
+
+namespace zbk {
+
+class PlateformeQt : public Plateforme {
+ public:
+  QString demanderOuverture(QWidget* parent, const QString& filtre,
+                            const QString& dossierInitial) override;
+  std::optional<QString> demanderSauvegarde(QWidget* parent, const QString& filtre,
+                                            const QString& suffixe) override;
+  void message(QWidget* parent, const QString& texte) override;
+  void erreur(QWidget* parent, const QString& texte) override;
+  int montrerModal(QDialog& fenetre) override;
+  bool aide(const QString& fichier, int contexte) override;
+};
+
+// "Equipe Ini (*.zbki, *.zbi)|*.zbki;*.zbi" in Qt's form, one entry a pair.
+QString filtreQt(const QString& filtre);
+// Where the help file is looked up: the program's data folders.
+QString cheminAide(const QString& fichier);
+
+}  // namespace zbk

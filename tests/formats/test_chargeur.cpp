@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "formats/Chargeur.h"
+#include "formats/Erreurs.h"
+#include "support/Fichiers.h"
+
+using namespace zbk;
+using zbk::test::DossierTemporaire;
+using zbk::test::ecrireFichier;
+
+namespace {
+
+OctetsEquipeIni imageIni() {
+  TEquipeIni e;
+  e.NomEquipe.fixer("Lyon");
+  e.emplacement(1).Nom.fixer("Durand");
+  e.PM = 4;
+  return octets(e);
+}
+
+OctetsEquipeMatch imageMatch() {
+  TEquipeMatch e;
+  e.NomEquipe.fixer("Nantes");
+  e.AvJD = {2, 0, 3, 3, 2};
+  return octets(e);
+}
+
+// Loads and returns the error number, or 0.
+int codeDuChargement(const std::string& nom) {
+  TEquipeIni ini;
+  TEquipeMatch match;
+  std::string genre = "avant";
+  try {
+    ChargeDocument(nom, ini, match, genre);
+  } catch (const ErreurES& e) {
+    EXPECT_EQ(genre, "avant") << "the kind is written only after a successful read";
+    return e.code();
+  }
+  return 0;
+}
+
+}  // namespace
+
+struct CasClassement {
+  const char* nom;
+  Genre genre;
+};
+
+TEST(Chargeur, ClassifiesByTheEndOfTheNameOnly) {
+  const CasClassement cas[] = {
+      {"EQUIPE.ZBKI", Genre::EquipeIni},
+      {"equipe.zbki", Genre::EquipeIni},
+      {"equipe.Zbi", Genre::EquipeIni},
+      {"C:\\Equipes\\lyon.ZBKI", Genre::EquipeIni},
+      {"equipezbi", Genre::EquipeIni},
+      {"equipe.zbk", Genre::EquipeMatch},
+      {"equipe.ORD", Genre::EquipeMatch},
+      {"lyon.Ord", Genre::EquipeMatch},
+      {"ord", Genre::EquipeMatch},
+      {"j12.cr", Genre::CompteRendu},
+      {"compte rendu j12 cr", Genre::CompteRendu},
+      {"cr", Genre::CompteRendu},
+      {"J12.CR", Genre::CompteRendu},
+      {"equipe.txt", Genre::Aucun},
+      {"lyon.ord ", Genre::Aucun},
+      {"lyon.ord.", Genre::Aucun},
+      {"r", Genre::Aucun},
+      {"", Genre::Aucun},
+  };
+  for (const auto& c : cas) EXPECT_EQ(genreDuNom(c.nom), c.genre) << c.nom;
+}
+
+TEST(Chargeur, ReadsTheRecordOfTheKindAndLeavesTheOtherAlone) {
+  DossierTemporaire d;
+  ecrireFichier(d / "equipe.Zbi", imageIni());
+  ecrireFichier(d / "equipe.ORD", imageMatch());
+  TEquipeIni ini;
+  TEquipeMatch match;
+  match.PV = 77;
+  std::string genre;
+  EXPECT_TRUE(ChargeDocument(d / "equipe.Zbi", ini, match, genre));
+  EXPECT_EQ(genre, "zbi");
+  EXPECT_EQ(octets(ini), imageIni());
+  EXPECT_EQ(match.PV, 77);
+
+  ini.PV = 55;
+  EXPECT_TRUE(ChargeDocument(d / "equipe.ORD", ini, match, genre));
+  EXPECT_EQ(genre, "ord");
+  EXPECT_EQ(octets(match), imageMatch());
+  EXPECT_EQ(ini.PV, 55);
+}
+
+TEST(Chargeur, ReportsAndUnknownNamesReadNothingEvenWhenMissing) {
+  TEquipeIni ini;
+  TEquipeMatch match;
+  std::string genre = "x";
+  EXPECT_FALSE(ChargeDocument("/nulle/part/j12.cr", ini, match, genre));
+  EXPECT_EQ(genre, "cr");
+  genre = "x";
+  EXPECT_FALSE(ChargeDocument("/nulle/part/equipe.txt", ini, match, genre));
+  EXPECT_EQ(genre, "x");
+  EXPECT_EQ(ini, TEquipeIni{});
+  EXPECT_EQ(match, TEquipeMatch{});
+}
+
+TEST(Chargeur, ALongerFileIsReadUpToTheRecordSize) {
+  DossierTemporaire d;
+  ecrireFichier(d / "long.zbki", imageMatch());
+  TEquipeIni ini;
+  ASSERT_TRUE(LitEquipeIni(d / "long.zbki", ini));
+  OctetsEquipeIni attendu;
+  std::copy_n(imageMatch().begin(), attendu.size(), attendu.begin());
+  EXPECT_EQ(octets(ini), attendu);
+}
+
+TEST(Chargeur, ReadOnlyFilesLoad) {
+  DossierTemporaire d;
+  ecrireFichier(d / "ro.zbki", imageIni());
+  ::chmod((d / "ro.zbki").c_str(), 0444);
+  EXPECT_EQ(codeDuChargement(d / "ro.zbki"), 0);
+  // Root ignores permission bits; /proc files are truly read-only for it.
+  TEquipeIni ini;
+  EXPECT_THROW(LitEquipeIni("/proc/self/cmdline.zbki", ini), ErreurES);
+}
+
+TEST(Chargeur, FailuresCarryTheGameNumbers) {
+  DossierTemporaire d;
+  ecrireFichier(d / "court.ord", imageIni());
+  ::mkdir((d / "dossier.zbki").c_str(), 0755);
+  ::mkfifo((d / "tube.ord").c_str(), 0644);
+  const struct {
+    std::string nom;
+    int code;
+  } cas[] = {
+      {d / "absent.zbki", es::FichierIntrouvable},
+      {d / "pas-de-dossier/absent.zbki", es::CheminIntrouvable},
+      {d / "court.ord", es::FinDeFichier},
+      {d / "dossier.zbki", es::AccesRefuse},
+      {d / "tube.ord", es::AccesRefuse},
+      {"/dev/zero.ord", es::FichierIntrouvable},
+  };
+  for (const auto& c : cas) EXPECT_EQ(codeDuChargement(c.nom), c.code) << c.nom;
+}
+
+TEST(Chargeur, DevicesFailAtOnceInsteadOfReadingWithoutEnd) {
+  unsigned char tampon[16];
+  for (const char* dev : {"/dev/zero", "/dev/null", "/dev/urandom"})
+    EXPECT_THROW(lireDebutFichier(dev, tampon, sizeof tampon), ErreurES) << dev;
+}
+
+TEST(Chargeur, MessagesByNumber) {
+  const std::pair<int, const char*> cas[] = {
+      {2, "Fichier introuvable"},       {3, "Nom de fichier incorrect"},
+      {4, "Trop de fichiers ouverts"},  {5, "Accès au fichier refusé"},
+      {100, "Lecture au delà de la fin de fichier"}, {101, "Disque plein"},
+      {106, "Saisie numérique incorrecte"},          {123, "Erreur E/S 123"},
+  };
+  for (const auto& [code, texte] : cas) EXPECT_STREQ(ErreurES(code).what(), texte);
+}
+
+TEST(Chargeur, NomSansCheminKeepsWhatFollowsTheLastBackslash) {
+  const std::pair<std::string, std::string> cas[] = {
+      {"C:\\Mes Documents\\Equipes\\lyon.ord", "lyon.ord"},
+      {"lyon.ord", "lyon.ord"},
+      {"C:\\Equipes\\", ""},
+      {"", ""},
+      {"C:lyon.ord", "C:lyon.ord"},
+      {"a/b\\c", "c"},
+      {"a\\b/c", "b/c"},
+  };
+  for (auto [nom, attendu] : cas) {
+    NomSansChemin(nom);
+    EXPECT_EQ(nom, attendu);
+  }
+  EXPECT_EQ(NomAffiche("/home/moi/Equipes/lyon.zbki"), "lyon.zbki");
+  EXPECT_EQ(NomAffiche("C:\\Equipes\\lyon.zbki"), "lyon.zbki");
+}
+
+TEST(Chargeur, AtomicWriteReplacesWholeOrLeavesTheOldFile) {
+  DossierTemporaire d;
+  const std::string nom = d / "ordres.ord";
+  ecrireFichier(nom, std::string(20000, 'x'));
+  const auto image = imageMatch();
+  ecrireFichierAtomique(nom, image.data(), image.size());
+  EXPECT_EQ(zbk::test::lireFichier(nom), std::vector<unsigned char>(image.begin(), image.end()));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.chemin()), {}), 1);
+
+  try {
+    ecrireFichierAtomique(d / "absent/ordres.ord", image.data(), image.size());
+    ADD_FAILURE() << "writing into a missing folder must fail";
+  } catch (const ErreurES& e) {
+    EXPECT_EQ(e.code(), es::CheminIntrouvable);
+  }
+  try {
+    ecrireFichierAtomique("/proc/ordres.ord", image.data(), image.size());
+    ADD_FAILURE() << "writing into /proc must fail";
+  } catch (const ErreurES& e) {
+    EXPECT_NE(e.code(), 0);
+  }
+}
