@@ -87,7 +87,7 @@ bool finitParCr(const QString& chemin) {
 // UTF-8 when the bytes are valid UTF-8 (its byte-order mark dropped),
 // otherwise Windows-1252; every line end made CR LF.
 QString texteCompteRendu(const std::string& octets) {
-  QStringDecoder utf8(QStringDecoder::Utf8);
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString texte = utf8(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())));
   if (utf8.hasError()) texte = depuis1252(octets);
   QString fins;
