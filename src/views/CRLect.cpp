@@ -133,4 +133,8 @@ void TCR::Charge(const QString& chemin) {
   Memo->setReadOnly(true);
 }
 
+QSize TCR::sizeHint() const {
+  return TailleDefaut;
+}
+
 }  // namespace zbk

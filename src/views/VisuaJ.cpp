@@ -170,4 +170,8 @@ void TVisuaJournee::Button1Click() {
   garde(this, [this] { fermerDocument(this); });
 }
 
+QSize TVisuaJournee::sizeHint() const {
+  return TailleDessin;
+}
+
 }  // namespace zbk

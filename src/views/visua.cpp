@@ -231,4 +231,8 @@ void TVisualisation::BQuitterClick() {
   garde(this, [this] { fermerDocument(this); });
 }
 
+QSize TVisualisation::sizeHint() const {
+  return TailleDessin;
+}
+
 }  // namespace zbk

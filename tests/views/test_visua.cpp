@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRawFont>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "examples/Exemple.h"
@@ -298,6 +300,21 @@ TEST_F(DoubleClic, AnErrorOfTheEntryIsShownAndTheNameStillTurnsOlive) {
   doubleClic(fa, 5);
   EXPECT_EQ(plateforme.erreurs, QStringList{"'PM : x' n'est pas une valeur entière correcte."});
   EXPECT_EQ(couleur(controle(*fa, "Nom5")), Olive);
+}
+
+TEST_F(DoubleClic, ASheetOpensAtItsDesignSizeAndScrollsToWhatASmallerWindowHides) {
+  QCoreApplication::processEvents();
+  EXPECT_EQ(fa->size(), QSize(558, 470));
+  QScrollArea* defilement = fa->findChild<QScrollArea*>();
+  ASSERT_TRUE(defilement);
+  EXPECT_FALSE(defilement->horizontalScrollBar()->isVisible());
+  qobject_cast<QMdiSubWindow*>(fa->parentWidget())->resize(300, 500);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(defilement->horizontalScrollBar()->isVisible());
+  defilement->horizontalScrollBar()->setValue(defilement->horizontalScrollBar()->maximum());
+  const QLabel* av = controle(*fa, "MatchAVTitre");
+  EXPECT_TRUE(defilement->viewport()->rect().contains(
+      av->mapTo(defilement->viewport(), av->rect().bottomRight())));
 }
 
 TEST_F(DoubleClic, QuitterClosesAndDestroysOnlyItsSheet) {
