@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QStringDecoder>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <string>
 
 #include "Etiquettes.h"

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFontDatabase>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRawFont>
