@@ -99,6 +99,8 @@ QString texteDe(std::string_view utf8) {
 
 TSaisieMatch::TSaisieMatch(QWidget* parent) : QWidget(parent), feuille_(VisuEquipe()) {
   setWindowTitle(QStringLiteral("Saisie Equipe"));
+  // Closed, the window is destroyed: nothing of an unfinished entry is kept.
+  setAttribute(Qt::WA_DeleteOnClose);
   setFont(police("MS Sans Serif", 10));
   resize(sizeHint());
   construire();
