@@ -1,0 +1,102 @@
+#include "Apropos.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "Ressources.h"
+
+namespace zbk {
+
+namespace {
+
+struct Ligne {
+  const char* nom;
+  QPoint place;
+  int largeur;  // 0: sized to the text
+  const char* texte;
+  bool marron;
+  bool souligne;
+};
+
+// Our own credits.
+const Ligne Lignes[] = {
+    {"Label3", {128, 12}, 0, "Produit : ZBK Util \"zoviv\"", true, false},
+    {"Label4", {112, 39}, 153, "Version 1.4 beta  3 ; 9/97 - 8/98", true, false},
+    {"Label5", {128, 59}, 128, "Créé par l'équipe de développement zoviv", true, false},
+    {"Label6", {80, 110}, 0, "mail : zoviv@example.org", false, false},
+    {"Label7", {39, 126}, 0, "Web : https://zoviv.example.org", false, false},
+    {"Label12", {76, 159}, 0, "Fichier d'Aide : Anne Lacombe", true, true},
+    {"Label11", {78, 177}, 0, "mail : aide.zoviv@example.org", false, false},
+    {"Label10", {50, 194}, 0, "Web : https://zoviv.example.org/aide", false, false},
+    {"Label8", {31, 228}, 0, "Remerciements - Pour leur aide et leurs conseils", false, false},
+    {"Label9", {56, 244}, 0, "Camille Arnaud et Julien Marchal", false, false},
+};
+
+QLabel* etiquette(QWidget* panneau, const Ligne& l) {
+  auto* e = new QLabel(QString::fromUtf8(l.texte), panneau);
+  e->setObjectName(QLatin1String(l.nom));
+  if (l.marron) e->setStyleSheet(QStringLiteral("color: #800000"));
+  if (l.souligne) {
+    QFont f = e->font();
+    f.setUnderline(true);
+    e->setFont(f);
+  }
+  e->move(l.place);
+  if (l.largeur > 0) {
+    e->setWordWrap(true);
+    e->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    e->resize(l.largeur, e->heightForWidth(l.largeur));
+  } else {
+    e->adjustSize();
+  }
+  return e;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+  chargerRessourcesProgramme();
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(QStringLiteral("A propos"));
+  setFixedSize(288, 332);
+  QFont police(QStringLiteral("MS Sans Serif"));
+  police.setPixelSize(11);
+  setFont(police);
+
+  auto* panneau = new QFrame(this);
+  panneau->setObjectName(QStringLiteral("Panel2"));
+  panneau->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panneau->setGeometry(5, 10, 278, 264);
+
+  auto* image = new QLabel(panneau);
+  image->setObjectName(QStringLiteral("Image2"));
+  image->setGeometry(8, 7, 91, 92);
+  image->setPixmap(QIcon(QStringLiteral(":/icons/logo.svg")).pixmap(91, 92));
+
+  for (const Ligne& l : Lignes) etiquette(panneau, l);
+
+  OKButton = new QPushButton(QStringLiteral("OK"), this);
+  OKButton->setObjectName(QStringLiteral("OKButton"));
+  OKButton->setGeometry(111, 298, 65, 26);
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  // Centred on the screen the first time; later where the user left it.
+  if (!dejaMontree_) {
+    dejaMontree_ = true;
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+      move(ecran->availableGeometry().center() - rect().center());
+  }
+  QDialog::showEvent(event);
+  OKButton->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace zbk

@@ -1,0 +1,337 @@
+#include "zbkprinc.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMetaObject>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "Apropos.h"
+#include "CreeEquipe.h"
+#include "Ressources.h"
+#include "entry/saisieJ.h"
+#include "formats/Chargeur.h"
+#include "platform/Disposition.h"
+#include "platform/Documents.h"
+#include "platform/Garde.h"
+#include "platform/Liens.h"
+#include "platform/Plateforme.h"
+#include "platform/Texte.h"
+#include "views/CRLect.h"
+#include "views/VisuaJ.h"
+#include "views/visua.h"
+
+namespace zbk {
+
+namespace {
+
+const QString DossierParDefaut = QStringLiteral("C:\\Mes Documents\\Quillon!\\Fichiers equipes");
+const QString FichierAide = QStringLiteral("zbkutil.hlp");
+
+struct Bouton {
+  const char* nom;
+  const char* image;
+  const char* conseil;
+  QPoint place;
+  void (Tfenzbk::*action)();
+};
+
+// The tool bar: open files; entry; arrangement; about and quit.
+const Bouton Boutons[] = {
+    {"equipebtn", "equipebtn", "Ouvrir Equipe", {7, 3}, &Tfenzbk::OuvrirEquipeIni1Click},
+    {"crbtn", "crbtn", "Ouvrir CR", {32, 3}, &Tfenzbk::OuvrirCR1Click},
+    {"eqmatchbtn", "eqmatchbtn", "Ouvrir Eq. Match", {57, 3}, &Tfenzbk::OuvrirEquipeMatch1Click},
+    {"saisieMbtn", "saisieMbtn", "Saisie Match", {153, 3}, &Tfenzbk::SaisieEquipeMatch1Click},
+    {"vertbtn", "vertbtn", "Mosaïque Verticale", {248, 2}, &Tfenzbk::Verticale1Click},
+    {"horizbtn", "horizbtn", "Mosaïque Horizontale", {274, 2}, &Tfenzbk::Horizontale1Click},
+    {"cascadebtn", "cascadebtn", "Cascade", {300, 2}, &Tfenzbk::Cascade1Click},
+    {"aproposbtn", "aproposbtn", "A Propos", {377, 3}, &Tfenzbk::aproposbtnClick},
+    {"ExitBtn", "ExitBtn", "Quitter", {442, 2}, &Tfenzbk::Quitter1Click},
+};
+
+QString filtreDuGenre(const QString& genre) {
+  if (genre == QLatin1String("zbi"))
+    return QStringLiteral("Equipe Ini (*.zbki, *.zbi)|*.zbki;*.zbi");
+  if (genre == QLatin1String("ord"))
+    return QStringLiteral("Fichier Equipe (*.zbk, *.ord)|*.zbk;*.ord|");
+  return QStringLiteral("Compte Rendu ZBK (*.cr)|*.cr");
+}
+
+// Names reach the file system in the system's own encoding.
+std::string versSysteme(const QString& chemin) {
+  return QFile::encodeName(chemin).toStdString();
+}
+
+QString legende(const char* debut, const QString& nom) {
+  return court255(QString::fromUtf8(debut) + nom + QLatin1Char(']'));
+}
+
+}  // namespace
+
+QString court255(const QString& texte) {
+  return texte.left(255);
+}
+
+Tfenzbk::Tfenzbk(QStringList arguments, QWidget* parent)
+    : QMainWindow(parent), arguments_(std::move(arguments)) {
+  chargerRessourcesProgramme();
+  setObjectName(QStringLiteral("fenzbk"));
+  setWindowTitle(QStringLiteral("ZBK Util \"zoviv\""));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/zoviv.svg")));
+  // Wide enough for a team sheet and its entry window side by side.
+  const QRect ecran = QGuiApplication::primaryScreen()
+                          ? QGuiApplication::primaryScreen()->availableGeometry()
+                          : QRect(0, 0, 1024, 768);
+  resize(std::min(1060, ecran.width()), std::min(720, ecran.height()));
+  createActions();
+  createMenus();
+  createToolBar();
+  createStatusBar();
+  aboutBox_ = new TAboutBox(this);
+  creationequipe_ = new Tcreationequipe(this);
+  LancementAFaire = true;
+}
+
+void Tfenzbk::commande(void (Tfenzbk::*action)()) {
+  garde(this, [this, action] { (this->*action)(); });
+}
+
+void Tfenzbk::createActions() {
+  auto* centre = new QWidget(this);
+  auto* pile = new QVBoxLayout(centre);
+  pile->setContentsMargins(0, 0, 0, 0);
+  pile->setSpacing(0);
+  auto* panel = new QWidget(centre);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFixedHeight(30);
+  pile->addWidget(panel);
+  zone_ = new QMdiArea(centre);
+  zone_->setObjectName(QStringLiteral("ClientArea"));
+  pile->addWidget(zone_);
+  setCentralWidget(centre);
+}
+
+void Tfenzbk::createMenus() {
+  const auto action = [this](QMenu* menu, const char* nom, const char* texte,
+                             void (Tfenzbk::*handler)()) {
+    QAction* a = menu->addAction(QString::fromUtf8(texte));
+    a->setObjectName(QLatin1String(nom));
+    connect(a, &QAction::triggered, this, [this, handler] { commande(handler); });
+    return a;
+  };
+  menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+  QMenu* fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+  fichier->setObjectName(QStringLiteral("Fichier1"));
+  action(fichier, "OuvrirEquipeIni1", "Ouvrir Equipe &Ini", &Tfenzbk::OuvrirEquipeIni1Click);
+  action(fichier, "OuvrirCR1", "Ouvrir C&R", &Tfenzbk::OuvrirCR1Click);
+  action(fichier, "OuvrirEquipeMatch1", "Ouvrir Equipe &Match", &Tfenzbk::OuvrirEquipeMatch1Click);
+  fichier->addSeparator()->setObjectName(QStringLiteral("N1"));
+  action(fichier, "SaisieEquipeMatch1", "&Saisie Equipe Match", &Tfenzbk::SaisieEquipeMatch1Click);
+  fichier->addSeparator()->setObjectName(QStringLiteral("N2"));
+  action(fichier, "Quitter1", "&Quitter", &Tfenzbk::Quitter1Click);
+
+  menuFenetre_ = menuBar()->addMenu(QStringLiteral("&Fenêtre"));
+  menuFenetre_->setObjectName(QStringLiteral("Fentre1"));
+  connect(menuFenetre_, &QMenu::aboutToShow, this, &Tfenzbk::majMenuFenetre);
+  majMenuFenetre();
+
+  QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
+  aide->setObjectName(QStringLiteral("Aide"));
+  action(aide, "APropos1", "A &Propos...", &Tfenzbk::APropos1Click);
+  action(aide, "Aide1", "Aide...", &Tfenzbk::Aide1Click);
+}
+
+// Rebuilt each time it opens: the arrangements, then one entry a window.
+void Tfenzbk::majMenuFenetre() {
+  menuFenetre_->clear();
+  QAction* cascade = menuFenetre_->addAction(QStringLiteral("&Cascade"));
+  cascade->setObjectName(QStringLiteral("Cascade1"));
+  connect(cascade, &QAction::triggered, this, [this] { commande(&Tfenzbk::Cascade1Click); });
+  QMenu* mosaique = menuFenetre_->addMenu(QStringLiteral("M&osaïque"));
+  mosaique->setObjectName(QStringLiteral("Mosaque1"));
+  QAction* verticale = mosaique->addAction(QStringLiteral("&Verticale"));
+  verticale->setObjectName(QStringLiteral("Verticale1"));
+  connect(verticale, &QAction::triggered, this, [this] { commande(&Tfenzbk::Verticale1Click); });
+  QAction* horizontale = mosaique->addAction(QStringLiteral("&Horinzontale"));
+  horizontale->setObjectName(QStringLiteral("Horizontale1"));
+  connect(horizontale, &QAction::triggered, this,
+          [this] { commande(&Tfenzbk::Horizontale1Click); });
+
+  const auto fenetres = zone_->subWindowList(QMdiArea::CreationOrder);
+  if (!fenetres.isEmpty()) menuFenetre_->addSeparator();
+  int numero = 0;
+  for (QMdiSubWindow* f : fenetres) {
+    ++numero;
+    const QString texte = numero < 10 ? QStringLiteral("&%1 %2").arg(numero).arg(f->windowTitle())
+                                      : QStringLiteral("%1 %2").arg(numero).arg(f->windowTitle());
+    QAction* a = menuFenetre_->addAction(texte);
+    a->setCheckable(true);
+    a->setChecked(f == zone_->activeSubWindow());
+    connect(a, &QAction::triggered, f, [this, f] { zone_->setActiveSubWindow(f); });
+  }
+}
+
+void Tfenzbk::createToolBar() {
+  auto* panel = findChild<QWidget*>(QStringLiteral("Panel1"));
+  for (const Bouton& b : Boutons) {
+    auto* bouton = new QToolButton(panel);
+    bouton->setObjectName(QLatin1String(b.nom));
+    bouton->setAutoRaise(true);
+    const bool porte = b.action == &Tfenzbk::Quitter1Click;
+    bouton->setIcon(QIcon(QStringLiteral(":/icons/barre/%1.svg").arg(QLatin1String(b.image))));
+    bouton->setIconSize(porte ? QSize(20, 20) : QSize(16, 16));
+    bouton->setGeometry(QRect(b.place, QSize(25, 25)));
+    bouton->setToolTip(QString::fromUtf8(b.conseil));
+    bouton->setStatusTip(QString::fromUtf8(b.conseil));
+    const auto action = b.action;
+    connect(bouton, &QToolButton::clicked, this, [this, action] { commande(action); });
+  }
+}
+
+void Tfenzbk::createStatusBar() {
+  statusBar()->setObjectName(QStringLiteral("StatusBar"));
+  statusBar()->setSizeGripEnabled(true);
+}
+
+void Tfenzbk::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  // Not from inside the paint: the start-up may open modal windows.
+  if (LancementAFaire) QMetaObject::invokeMethod(this, &Tfenzbk::lancement, Qt::QueuedConnection);
+}
+
+void Tfenzbk::lancement() {
+  if (!LancementAFaire) return;
+  LancementAFaire = false;
+  garde(this, [this] { demarrer(); });
+}
+
+void Tfenzbk::demarrer() {
+  QString nom;
+  for (const QString& argument : arguments_) nom = court255(nom + QLatin1Char(' ') + argument);
+  if (nom.isEmpty()) return;
+  Document doc;
+  doc.chemin = nom.mid(1);
+  std::string genre;
+  ChargeDocument(versSysteme(doc.chemin), doc.equipeIni, doc.equipeMatch, genre);
+  doc.nom = QString::fromStdString(NomAffiche(doc.chemin.toStdString()));
+  if (genre == "zbi") {
+    SaisieDemandee = plateforme().montrerModal(*creationequipe_) == mrOui;
+    VoirEqIni(std::move(doc));
+    Verticale1Click();
+  } else if (genre == "ord") {
+    VoirEqMatch(std::move(doc));
+  } else {
+    VoirCR(std::move(doc));
+  }
+}
+
+Document Tfenzbk::OpenItemClick(const QString& genre) {
+  LancementAFaire = false;
+  DemanderFichier = true;
+  if (dossierInitial_.isEmpty()) dossierInitial_ = DossierParDefaut;
+  Document doc;
+  doc.chemin =
+      court255(plateforme().demanderOuverture(this, filtreDuGenre(genre), dossierInitial_));
+  std::string genreLu;
+  if (!doc.chemin.isEmpty())
+    ChargeDocument(versSysteme(doc.chemin), doc.equipeIni, doc.equipeMatch, genreLu);
+  doc.nom = QString::fromStdString(NomAffiche(doc.chemin.toStdString()));
+  return doc;
+}
+
+void Tfenzbk::VoirEqIni(Document doc) {
+  if (DemanderFichier) doc = OpenItemClick(QStringLiteral("zbi"));
+  if (doc.nom.isEmpty()) return;
+  auto* feuille = new TVisualisation;
+  ajouterDocument(*zone_, feuille, true);
+  designerVisuEquipe(feuille);
+  feuille->setWindowTitle(legende("Visualisation [", doc.nom));
+  feuille->Affiche(doc.equipeIni);
+  if (!SaisieDemandee) return;
+  auto* saisie = new TSaisieMatch;
+  ajouterDocument(*zone_, saisie, false);
+  designerSaisieMatch(saisie);
+  saisie->setWindowTitle(legende("Saisie Equipe [", doc.nom));
+  saisie->NomEquipe(depuis1252(doc.equipeIni.NomEquipe.texte()));
+}
+
+void Tfenzbk::VoirEqMatch(Document doc) {
+  if (DemanderFichier) doc = OpenItemClick(QStringLiteral("ord"));
+  if (doc.nom.isEmpty()) return;
+  auto* feuille = new TVisuaJournee;
+  ajouterDocument(*zone_, feuille, true);
+  feuille->setWindowTitle(legende("Eq. Match [", doc.nom));
+  feuille->Affiche(doc.equipeMatch);
+}
+
+void Tfenzbk::VoirCR(Document doc) {
+  if (DemanderFichier) doc = OpenItemClick(QStringLiteral("cr"));
+  if (doc.nom.isEmpty()) return;
+  auto* cr = new TCR;
+  ajouterDocument(*zone_, cr, false);
+  cr->setWindowTitle(legende("Equipe [", doc.nom));
+  cr->Charge(doc.chemin);
+}
+
+void Tfenzbk::OuvrirEquipeIni1Click() {
+  DemanderFichier = true;
+  SaisieDemandee = false;
+  VoirEqIni({});
+}
+
+void Tfenzbk::OuvrirCR1Click() {
+  DemanderFichier = true;
+  VoirCR({});
+}
+
+void Tfenzbk::OuvrirEquipeMatch1Click() {
+  DemanderFichier = true;
+  VoirEqMatch({});
+}
+
+void Tfenzbk::SaisieEquipeMatch1Click() {
+  DemanderFichier = true;
+  SaisieDemandee = true;
+  VoirEqIni({});
+  // Also after a cancelled dialog: the windows already open get tiled.
+  Verticale1Click();
+}
+
+void Tfenzbk::Quitter1Click() {
+  close();
+}
+
+void Tfenzbk::Cascade1Click() {
+  cascade(*zone_);
+}
+
+void Tfenzbk::Verticale1Click() {
+  mosaiqueVerticale(*zone_);
+}
+
+void Tfenzbk::Horizontale1Click() {
+  mosaiqueHorizontale(*zone_);
+}
+
+void Tfenzbk::APropos1Click() {
+  plateforme().montrerModal(*aboutBox_);
+}
+
+void Tfenzbk::Aide1Click() {
+  if (!plateforme().aide(FichierAide, 1))
+    plateforme().message(this, QStringLiteral("Fichier d'aide inexistant"));
+}
+
+void Tfenzbk::aproposbtnClick() {
+  Aide1Click();
+  APropos1Click();
+}
+
+}  // namespace zbk
