@@ -1,0 +1,23 @@
+// The documents as text, in French, as their windows show them.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "formats/Records.h"
+
+namespace zbk::cli {
+
+// The team sheet: "Equipe : ", "En Caisse : ", "PV : ", "PM : ", then the 19
+// rows under the column titles with the sheet's blank rules.
+void ecrireEquipeIniTexte(std::ostream& sortie, const TEquipeIni& equipe);
+
+// The match-team sheet: the 11 rows, the penalty taker, the offside choice and
+// the "Répartition des Points" grid.
+void ecrireEquipeMatchTexte(std::ostream& sortie, const TEquipeMatch& equipe);
+
+// `debut` followed by the stored text, cut at 255 characters in all as the
+// window's label is; Windows-1252.
+std::string libelle(const std::string& debut, const ShortString& valeur);
+
+}  // namespace zbk::cli
