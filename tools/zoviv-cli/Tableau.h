@@ -22,6 +22,7 @@ class Tableau {
   explicit Tableau(std::vector<Colonne> colonnes) : colonnes_(std::move(colonnes)) {}
   void ajouter(std::vector<std::string> ligne) { lignes_.push_back(std::move(ligne)); }
   void ecrire(std::ostream& sortie) const;
+  const std::vector<std::vector<std::string>>& lignes() const { return lignes_; }
 
  private:
   std::vector<Colonne> colonnes_;

@@ -32,6 +32,16 @@ std::vector<std::string> ligneEffectif(int i, const TJoueur& j) {
   return l;
 }
 
+// A row of the grid; GB and LB have no home-advantage and motivation cells.
+std::vector<std::string> rangee(const char* titre, const auto& valeurs, bool avecGBLB = true) {
+  std::vector<std::string> r{titre};
+  for (int l = GB; l < NbLignes; ++l)
+    r.push_back(avecGBLB || l >= DF ? IntToStr(valeurs[static_cast<std::size_t>(l)]) : "");
+  return r;
+}
+
+}  // namespace
+
 Tableau tableauEffectif(const TEquipeIni& equipe) {
   using enum Cadrage;
   Tableau t({{"Pos.", Gauche},
@@ -61,14 +71,6 @@ Tableau tableauLigneUp(const TEquipeMatch& equipe) {
   return t;
 }
 
-// A row of the grid; GB and LB have no home-advantage and motivation cells.
-std::vector<std::string> rangee(const char* titre, const auto& valeurs, bool avecGBLB = true) {
-  std::vector<std::string> r{titre};
-  for (int l = GB; l < NbLignes; ++l)
-    r.push_back(avecGBLB || l >= DF ? IntToStr(valeurs[static_cast<std::size_t>(l)]) : "");
-  return r;
-}
-
 Tableau tableauPoints(const TEquipeMatch& equipe) {
   using enum Cadrage;
   Tableau t({{"", Gauche},
@@ -85,8 +87,6 @@ Tableau tableauPoints(const TEquipeMatch& equipe) {
   t.ajouter(rangee("Total", r.total));
   return t;
 }
-
-}  // namespace
 
 std::string libelle(const std::string& debut, const ShortString& valeur) {
   return (debut + valeur.texte()).substr(0, 255);

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "Tableau.h"
 #include "formats/Records.h"
 
 namespace zbk::cli {
@@ -15,6 +16,12 @@ void ecrireEquipeIniTexte(std::ostream& sortie, const TEquipeIni& equipe);
 // The match-team sheet: the 11 rows, the penalty taker, the offside choice and
 // the "Répartition des Points" grid.
 void ecrireEquipeMatchTexte(std::ostream& sortie, const TEquipeMatch& equipe);
+
+// The sheets' rows as the text shows them, Windows-1252: the 19 rows of the
+// team sheet, the 11 of the match-team sheet, and its points grid.
+Tableau tableauEffectif(const TEquipeIni& equipe);
+Tableau tableauLigneUp(const TEquipeMatch& equipe);
+Tableau tableauPoints(const TEquipeMatch& equipe);
 
 // `debut` followed by the stored text, cut at 255 characters in all as the
 // window's label is; Windows-1252.
