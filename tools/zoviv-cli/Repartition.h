@@ -3,14 +3,10 @@
 // values of a file give their true sums.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
+#include "entry/regles.h"
 #include "formats/Records.h"
 
 namespace zbk::cli {
-
-using Totaux = std::array<std::int64_t, NbLignes>;
 
 struct Repartition {
   Totaux sousTotal{};  // "Ss Total": levels of the slots 1 to 11 placed exactly at each code

@@ -64,7 +64,7 @@ Tableau tableauEffectif(const TEquipeIni& equipe) {
 Tableau tableauLigneUp(const TEquipeMatch& equipe) {
   using enum Cadrage;
   Tableau t({{"Pos.", Gauche}, {"Nom", Gauche}, {"Niv.", Droite}});
-  for (int i = 1; i <= 11; ++i) {
+  for (int i = 1; i <= NbTitulaires; ++i) {
     const TJoueur& j = equipe.emplacement(i);
     t.ajouter({j.Pos.texte(), j.Nom.texte(), IntToStr(j.Niv)});
   }
