@@ -50,13 +50,18 @@ ratio=$(quotient "$t_check" "$t_cat")
 ratio_equipe=$(quotient "$t_equipe" "$t_cat")
 
 rss() {  # peak resident memory in KiB of check over the files of a folder
-  (cd "$1" && /usr/bin/time -f %M "$cli" check ./*.ord 2>&1 >/dev/null | tail -1)
+  # check exits 1 here: one generated file in ten has a fault.
+  (cd "$1" && { /usr/bin/time -f %M "$cli" check ./*.ord >/dev/null || true; } 2>&1 | tail -1)
 }
 
 echo "files:              $nombre orders files of 12092 bytes"
 echo "cat to /dev/null:   ${t_cat} s (best of $essais)"
 echo "zoviv-cli check:    ${t_check} s, ratio ${ratio} (target <= $cible)"
 echo "check --team:       ${t_equipe} s, ratio ${ratio_equipe}"
-echo "max RSS of check:   $(rss "$dossier/petit") KiB for $((nombre / 10)) files," \
-  "$(rss "$dossier/grand") KiB for $nombre files"
+rss_petit=$(rss "$dossier/petit")
+rss_grand=$(rss "$dossier/grand")
+echo "max RSS of check:   ${rss_petit} KiB for $((nombre / 10)) files, ${rss_grand} KiB for $nombre files"
+# What grows is the list of names on the command line, not the records read.
+echo "growth per file:    $(( (rss_grand - rss_petit) * 1024 / (nombre - nombre / 10) )) bytes" \
+  "(a record is 12092 bytes)"
 awk -v r="$ratio" -v c="$cible" 'BEGIN { exit !(r <= c) }'
