@@ -80,6 +80,11 @@ TEST(Binaire, AnUnreadableTeamFileStopsTheCheck) {
   const auto e = lancerCli({"check", "--team", l.d / "perdu.zbki", l.valide});
   EXPECT_EQ(e.statut, 1);
   EXPECT_EQ(e.sortie, l.d / "perdu.zbki" + ": Fichier introuvable\n");
+  const auto ordres = lancerCli({"check", "--json", "--team", l.valide, l.valide});
+  EXPECT_EQ(ordres.statut, 1);
+  EXPECT_EQ(ordres.sortie, R"({"fichier":")" + l.valide +
+                               R"(","ok":false,"problemes":[{"joueur":null,"message":)" +
+                               R"j("Ce n'est pas un fichier d'équipe (.zbki ou .zbi)"}]})j" + "\n");
 }
 
 TEST(Binaire, ShowPrintsEachDocumentUnderItsWindowsCaption) {
