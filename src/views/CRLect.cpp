@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QStringDecoder>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <string>
 
 #include "Etiquettes.h"
@@ -87,7 +89,7 @@ bool finitParCr(const QString& chemin) {
 // UTF-8 when the bytes are valid UTF-8 (its byte-order mark dropped),
 // otherwise Windows-1252; every line end made CR LF.
 QString texteCompteRendu(const std::string& octets) {
-  QStringDecoder utf8(QStringDecoder::Utf8);
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString texte = utf8(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())));
   if (utf8.hasError()) texte = depuis1252(octets);
   QString fins;
@@ -131,6 +133,10 @@ void TCR::Charge(const QString& chemin) {
   if (!finitParCr(chemin)) return;
   Memo->setPlainText(texteCompteRendu(lireRapport(chemin)));
   Memo->setReadOnly(true);
+}
+
+QSize TCR::sizeHint() const {
+  return TailleDefaut;
 }
 
 }  // namespace zbk

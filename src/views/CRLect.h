@@ -22,6 +22,9 @@ class TCR : public QWidget {
   // the file cannot be read or is too large; the window then stays as it was.
   void Charge(const QString& chemin);
 
+  // A new document window opens at the design size.
+  QSize sizeHint() const override;
+
  private:
   QPlainTextEdit* Memo = nullptr;
 };

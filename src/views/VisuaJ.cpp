@@ -31,25 +31,29 @@ constexpr std::array<int, NbLignes> XCellules{69, 96, 125, 153, 177};
 constexpr int DroiteTetesRang = 51;
 constexpr int MargeGauche = 2;
 
-// One row of the grid: its head, the cells' names per line and their colour.
+using NomsCellules = std::array<const char*, NbLignes>;  // null: no cell for that line
+constexpr NomsCellules Partout(const char* suffixe) {
+  return {suffixe, suffixe, suffixe, suffixe, suffixe};
+}
+// Home advantage and motivation are not given to the goalkeeper and sweeper.
+constexpr NomsCellules HorsGbLb(const char* suffixe) {
+  return {nullptr, nullptr, suffixe, suffixe, suffixe};
+}
+
+// One row of the grid: its head, its cells' names per line and their colour.
 struct RangGrille {
   const char* tete;
   int yTete;
   int y;
   QRgb couleur;
-  std::array<const char*, NbLignes> suffixes;  // null: no cell for that line
+  NomsCellules suffixes;
   Sommes Repartition::*valeurs;
 };
 constexpr RangGrille RangsGrille[] = {
-    {"Ss Total", 300, 298, Bleu, {"sst", "sst", "sst", "sst", "sst"}, &Repartition::sousTotal},
-    {"Jeu Dur", 317, 315, Rouge, {"JD", "JD", "JD", "JD", "JD"}, &Repartition::jeuDur},
-    {"Domicile", 335, 333, Bleu, {nullptr, nullptr, "Dom", "Dom", "Dom"}, &Repartition::domicile},
-    {"Motivation",
-     352,
-     350,
-     Bleu,
-     {nullptr, nullptr, "Mot", "Mot", "Mot"},
-     &Repartition::motivation},
+    {"Ss Total", 300, 298, Bleu, Partout("sst"), &Repartition::sousTotal},
+    {"Jeu Dur", 317, 315, Rouge, Partout("JD"), &Repartition::jeuDur},
+    {"Domicile", 335, 333, Bleu, HorsGbLb("Dom"), &Repartition::domicile},
+    {"Motivation", 352, 350, Bleu, HorsGbLb("Mot"), &Repartition::motivation},
     {"Total", 375, 373, Vert, {"Tot", "tot", "tot", "Tot", "tot"}, &Repartition::total},
 };
 
@@ -168,6 +172,10 @@ void TVisuaJournee::Affiche(TEquipeMatch equipe) {
 
 void TVisuaJournee::Button1Click() {
   garde(this, [this] { fermerDocument(this); });
+}
+
+QSize TVisuaJournee::sizeHint() const {
+  return TailleDessin;
 }
 
 }  // namespace zbk

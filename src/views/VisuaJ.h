@@ -22,6 +22,9 @@ class TVisuaJournee : public QWidget {
   // Fills the sheet once; it keeps nothing but its labels' texts.
   void Affiche(TEquipeMatch equipe);
 
+  // A new document window opens at the design size.
+  QSize sizeHint() const override;
+
  private:
   static constexpr int NbRangees = 11;
   static constexpr int NbRangsGrille = 5;

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFontDatabase>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRawFont>
@@ -229,6 +228,10 @@ bool TVisualisation::eventFilter(QObject* objet, QEvent* evenement) {
 
 void TVisualisation::BQuitterClick() {
   garde(this, [this] { fermerDocument(this); });
+}
+
+QSize TVisualisation::sizeHint() const {
+  return TailleDessin;
 }
 
 }  // namespace zbk

@@ -24,6 +24,9 @@ class TVisualisation : public QWidget {
   // line-up entry opened last; nothing when none is open.
   void Transfert(int i);
 
+  // A new document window opens at the design size.
+  QSize sizeHint() const override;
+
  protected:
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 

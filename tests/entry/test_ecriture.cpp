@@ -1,17 +1,15 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <filesystem>
 
+#include "entry/Fige.h"
 #include "entry/regles.h"
 #include "formats/Chargeur.h"
 #include "formats/Erreurs.h"
 #include "support/Fichiers.h"
 
 using namespace zbk;
+using zbk::test::DossierFige;
 using zbk::test::DossierTemporaire;
 using zbk::test::ecrireFichier;
 using zbk::test::lireFichier;
@@ -80,21 +78,14 @@ TEST(EcritEquipeMatch, AReadOnlyFolderKeepsTheEarlierFile) {
   const std::string nom = dossier / "j12.ord";
   const std::vector<unsigned char> ancien(12092, 0x42);
   ecrireFichier(nom, ancien);
-  // Root ignores permission bits; the immutable flag stops it too.
-  const int fd = ::open(dossier.chemin().c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_GE(fd, 0);
-  int drapeaux = 0;
-  const bool fige = ::ioctl(fd, FS_IOC_GETFLAGS, &drapeaux) == 0 &&
-                    (drapeaux |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &drapeaux) == 0);
-  if (!fige) {
-    ::close(fd);
-    GTEST_SKIP() << "this file system cannot make a folder immutable; "
-                    "AFailureLeavesTheEarlierFileAsItWas covers the case";
+  std::string message;
+  {
+    DossierFige fige(dossier.chemin());
+    if (!fige.fige())
+      GTEST_SKIP() << "this file system cannot make a folder immutable; "
+                      "AFailureLeavesTheEarlierFileAsItWas covers the case";
+    message = echecEcriture(ordres(), nom);
   }
-  const std::string message = echecEcriture(ordres(), nom);
-  drapeaux &= ~FS_IMMUTABLE_FL;
-  ::ioctl(fd, FS_IOC_SETFLAGS, &drapeaux);
-  ::close(fd);
   EXPECT_EQ(message, "Accès au fichier refusé");
   EXPECT_EQ(lireFichier(nom), ancien);
 }

@@ -44,7 +44,11 @@ class PlateformeTest : public Plateforme {
   std::optional<QString> demanderSauvegarde(QWidget*, const QString& filtre,
                                             const QString& suffixe) override {
     demandesSauvegarde.push_back({filtre, suffixe});
-    return prendre(sauvegardes, std::optional<QString>());
+    if (sauvegardes.empty()) return std::nullopt;
+    const QString nom = sauvegardes.front().value_or(QString());
+    const bool confirme = sauvegardes.front().has_value();
+    sauvegardes.pop_front();
+    return confirme ? std::optional<QString>(nom) : std::nullopt;
   }
   void message(QWidget*, const QString& texte) override { messages << texte; }
   void erreur(QWidget*, const QString& texte) override { erreurs << texte + QLatin1Char('.'); }

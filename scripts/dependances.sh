@@ -1,0 +1,25 @@
+# Sourced by run.sh and test.sh: installs the Debian packages that are missing.
+# Usage: installer_paquets PAQUET...
+
+installer_paquets() {
+  local manquants=()
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")
+  done
+  [ ${#manquants[@]} -eq 0 ] && return 0
+  echo "Installation des paquets manquants : ${manquants[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Il faut être root (ou avoir sudo) pour installer : ${manquants[*]}" >&2; return 1; }
+    sudo="sudo"
+  fi
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${manquants[@]}" >/dev/null
+}
+
+# What building and running the program needs.
+PAQUETS_PROGRAMME=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev fonts-dejavu-core)
+# What the test suite needs on top of it.
+PAQUETS_TESTS=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils libxml2-utils
+  shared-mime-info e2fsprogs)

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, runs the suite, runs it again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then runs each fuzz target
+# for a bounded time. Exits non-zero on any failure.
+set -euo pipefail
+racine=$(cd "$(dirname "$0")" && pwd)
+cd "$racine"
+source scripts/dependances.sh
+installer_paquets "${PAQUETS_PROGRAMME[@]}" "${PAQUETS_TESTS[@]}"
+
+duree_fuzz=${ZBK_FUZZ_SECONDES:-30}
+jobs=$(nproc)
+
+etape() { printf '\n=== %s ===\n' "$*"; }
+
+lancer_suite() {  # DOSSIER
+  local journal
+  journal=$(mktemp)
+  if ! (cd "$1" && ctest --output-on-failure -j"$jobs" --timeout 300) >"$journal" 2>&1; then
+    cat "$journal"
+    grep -E 'tests passed|tests failed' "$journal" || true
+    rm -f "$journal"
+    return 1
+  fi
+  grep -E 'tests passed' "$journal"
+  rm -f "$journal"
+}
+
+etape "Construction"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZBK_WERROR=ON -DZBK_BENCH=ON >/dev/null
+cmake --build build
+
+etape "Suite de tests"
+lancer_suite build
+
+etape "Installation dans un dossier de transit"
+scripts/verifie_installation.sh build
+
+etape "Suite de tests sous AddressSanitizer et UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZBK_WERROR=ON \
+  -DZBK_SANITIZE=address,undefined >/dev/null
+cmake --build build-asan
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$racine/scripts/lsan.supp:print_suppressions=0
+lancer_suite build-asan
+unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+
+etape "Fuzzing (${duree_fuzz} s par cible)"
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZBK_QT=OFF \
+  -DZBK_TESTS=OFF -DZBK_FUZZ=ON >/dev/null
+cmake --build build-fuzz
+for cible in build-fuzz/fuzz/fuzz_*; do
+  [ -x "$cible" ] || continue
+  corpus=$(mktemp -d)
+  echo "-- $(basename "$cible")"
+  graines=fuzz/corpus/$(basename "$cible")
+  [ -d "$graines" ] || graines=""
+  "$cible" -max_total_time="$duree_fuzz" -rss_limit_mb=2048 "$corpus" $graines 2>&1 | tail -n 2
+  rm -rf "$corpus"
+done
+
+echo
+echo "Tout est passé."

@@ -1,0 +1,719 @@
+// The line-up entry window driven through its controls, next to a stand-in
+// team sheet (a window with a "PM" label); footballers arrive by Stockage, as
+// the sheet hands them over.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QMdiArea>
+#include <QRadioButton>
+
+#include "entry/Fige.h"
+#include "entry/Pilote.h"
+#include "examples/Exemple.h"
+#include "formats/Chargeur.h"
+#include "platform/Documents.h"
+#include "platform/Liens.h"
+#include "platform/Texte.h"
+#include "support/Fichiers.h"
+#include "support/PlateformeTest.h"
+
+using namespace zbk;
+using zbk::test::DossierTemporaire;
+using zbk::test::Pilote;
+
+namespace {
+
+struct Place {
+  int rang;  // row of the example team
+  const char* position;
+};
+
+// Home or away with everything in its line: GB 6, LB 3, DF 14, MT 15, AV 16.
+const std::vector<Place> Standard = {{1, "GB"},  {16, "LB"}, {3, "DF"}, {4, "DF"},
+                                     {5, "DF"},  {8, "MT"},  {9, "MT"}, {6, "MT"},
+                                     {12, "AV"}, {13, "AV"}, {10, "AV"}};
+
+const QString Selectionnez = QStringLiteral("Selectionnez un joueur avant de passer au suivant");
+const QString Balance = QStringLiteral(
+    "La règle de la balance n'est pas respéctée par la formation....   RECOMMENCEZ!");
+
+class Saisie : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zone_.resize(1000, 700);
+    zone_.show();
+  }
+
+  // A stand-in team sheet, then an entry that takes it as its own.
+  TSaisieMatch* ouvrir(const QString& pm = QStringLiteral("PM : 9")) {
+    auto* feuille = new QWidget;
+    auto* etiquette = new QLabel(pm, feuille);
+    etiquette->setObjectName(QStringLiteral("PM"));
+    ajouterDocument(zone_, feuille, false);
+    designerVisuEquipe(feuille);
+    feuille_ = feuille;
+    auto* saisie = new TSaisieMatch;
+    ajouterDocument(zone_, saisie, false);
+    designerSaisieMatch(saisie);
+    saisie->NomEquipe(depuis1252(equipe_.NomEquipe.texte()));
+    saisie_ = saisie;
+    return saisie;
+  }
+  Pilote p(TSaisieMatch* s = nullptr) const { return Pilote(s ? s : saisie_.data()); }
+
+  void choisir(bool domicile, bool hj, TSaisieMatch* s = nullptr) {
+    p(s).cliquer(domicile ? "BoutonDom" : "BoutonExt");
+    p(s).cliquer(hj ? "BoutonHJOui" : "BoutonHJNon");
+  }
+  void offrir(int rang, TSaisieMatch* s = nullptr) {
+    (s ? s : saisie_.data())->Stockage(equipe_.emplacement(rang));
+  }
+  void placer(const Place& place, TSaisieMatch* s = nullptr) {
+    p(s).position(QString::fromLatin1(place.position));
+    offrir(place.rang, s);
+  }
+  // Footballers 1 to n, moving on with "Suivant" between them.
+  void composer(const std::vector<Place>& places, TSaisieMatch* s = nullptr) {
+    for (std::size_t k = 0; k < places.size(); ++k) {
+      if (k > 0) p(s).cliquer("JSuivant");
+      placer(places[k], s);
+    }
+  }
+  // A line-up through "Penalty" and "Suite" with footballer `tireur` typed.
+  void jusquAuxPoints(bool domicile, bool hj, const std::vector<Place>& places,
+                      TSaisieMatch* s = nullptr) {
+    choisir(domicile, hj, s);
+    composer(places, s);
+    p(s).cliquer("BoutonPeno");
+    p(s).taper("QNomJoueur", depuis1252(equipe_.emplacement(places[0].rang).Nom.texte()));
+    p(s).cliquer("BoutonSuite");
+  }
+  std::string nomDuRang(int rang) const { return equipe_.emplacement(rang).Nom.texte(); }
+
+  test::PlateformeTest plateforme_;
+  QMdiArea zone_;
+  TEquipeIni equipe_ = equipeExemple();
+  QPointer<QWidget> feuille_;
+  QPointer<TSaisieMatch> saisie_;
+};
+
+}  // namespace
+
+TEST_F(Saisie, TheDesignAtCreation) {
+  ouvrir();
+  struct Controle {
+    const char* nom;
+    const char* texte;
+    bool visible;
+  } const controles[] = {
+      {"BoutonDom", "Domicile", true},
+      {"BoutonExt", "Exterieur", true},
+      {"TitreHJ", "Joue le Hors Jeu", true},
+      {"BoutonHJOui", "Oui", true},
+      {"BoutonHJNon", "Non", true},
+      {"Position", "Position : ", true},
+      {"NomJoueur", "Nom du joueur         :", true},
+      {"NumJ", "1", true},
+      {"QNomJoueur", "", true},
+      {"Niveau", "Niveau  : ", true},
+      {"QNivM", "", true},
+      {"JSuivant", "Suivant", true},
+      {"JPrecedent", "Précédent", false},
+      {"BoutonPeno", "Penalty", false},
+      {"BoutonSuite", "Suite", false},
+      {"NTotal", "Total", true},
+      {"TotGB", "GB : ", true},
+      {"TotLB", "LB : ", true},
+      {"TotDF", "DF : ", true},
+      {"TotMT", "MT : ", true},
+      {"TotAV", "AV : ", true},
+      {"NGB", "0", true},
+      {"NLB", "0", true},
+      {"NDF", "0", true},
+      {"NMT", "0", true},
+      {"NAV", "0", true},
+      {"Choix", "Jeu Dur", true},
+      {"BOui", "Oui", true},
+      {"BNon", "Non", true},
+      {"BFin", "Fin", false},
+      {"NAvGB", "GB", true},
+      {"NAvLB", "LB", true},
+      {"Label3", "DF", true},
+      {"Label4", "MT", true},
+      {"Label5", "AV", true},
+      {"QAvGB", "0", true},
+      {"QAvLB", "0", true},
+      {"QAvDF", "0", true},
+      {"QAvMT", "0", true},
+      {"QAvAV", "0", true},
+  };
+  for (const Controle& c : controles) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_EQ(p().texte(c.nom), QString::fromUtf8(c.texte));
+    EXPECT_EQ(!p().controle(c.nom)->isHidden(), c.visible);
+  }
+  for (const char* panneau : {"PanneauAv", "PPtsAv"})
+    EXPECT_TRUE(p().controle(panneau)->isHidden());
+  EXPECT_FALSE(p().controle("Panel2")->isHidden());
+  EXPECT_EQ(p().texte("NEq"), "Olympique de Zoviv");
+
+  struct Geometrie {
+    const char* nom;
+    QRect rect;
+  } const places[] = {
+      {"BoutonDom", {13, 46, 92, 13}},      {"BoutonExt", {13, 65, 72, 20}},
+      {"Panel2", {13, 98, 92, 85}},         {"BoutonHJOui", {7, 39, 91, 14}},
+      {"BoitePosition", {228, 52, 72, 21}}, {"QNomJoueur", {228, 88, 98, 21}},
+      {"JSuivant", {196, 154, 61, 21}},     {"JPrecedent", {274, 154, 61, 21}},
+      {"BoutonPeno", {196, 154, 61, 21}},   {"BoutonSuite", {196, 154, 61, 21}},
+      {"PanneauAv", {111, 29, 251, 177}},   {"BOui", {72, 136, 49, 25}},
+      {"BNon", {128, 136, 49, 25}},         {"BFin", {104, 136, 33, 25}},
+      {"PPtsAv", {4, 3, 243, 109}},         {"QAvLB", {148, 28, 41, 21}},
+      {"QAvAV", {197, 77, 41, 21}},
+  };
+  for (const auto& pl : places) EXPECT_EQ(p().controle(pl.nom)->geometry(), pl.rect) << pl.nom;
+  // Labels size themselves to their text: only their corner is fixed.
+  const std::pair<const char*, QPoint> coins[] = {
+      {"NEq", {20, 13}},   {"NumJ", {208, 93}},   {"QNivM", {228, 124}}, {"NGB", {91, 229}},
+      {"NAV", {331, 228}}, {"TotMT", {241, 229}}, {"Choix", {72, 112}},  {"Label4", {109, 56}}};
+  for (const auto& [nom, coin] : coins) EXPECT_EQ(p().controle(nom)->pos(), coin) << nom;
+
+  struct Police {
+    const char* nom;
+    const char* famille;
+    int pixels;
+    bool gras, italique, souligne;
+    QColor couleur;
+  } const polices[] = {
+      {"NEq", "Desdemona", 15, false, false, false, Qt::blue},
+      {"NTotal", "Courier New", 12, false, false, true, Qt::blue},
+      {"TotGB", "Courier New", 12, false, true, false, Qt::blue},
+      {"NAV", "Courier New", 12, false, true, false, Qt::blue},
+      {"Choix", "Comic Sans MS", 13, false, false, false, Qt::red},
+      {"NAvLB", "Lucida Console", 16, true, false, false, Qt::blue},
+      {"Label5", "Lucida Console", 16, true, false, false, Qt::blue},
+  };
+  for (const Police& pol : polices) {
+    SCOPED_TRACE(pol.nom);
+    const QWidget* w = p().controle(pol.nom);
+    EXPECT_EQ(w->font().family(), pol.famille);
+    EXPECT_EQ(w->font().pixelSize(), pol.pixels);
+    EXPECT_EQ(w->font().bold(), pol.gras);
+    EXPECT_EQ(w->font().italic(), pol.italique);
+    EXPECT_EQ(w->font().underline(), pol.souligne);
+    EXPECT_EQ(w->palette().color(QPalette::WindowText), pol.couleur);
+  }
+  EXPECT_EQ(saisie_->font().family(), "MS Sans Serif");
+  EXPECT_EQ(saisie_->font().pixelSize(), 10);
+  EXPECT_EQ(saisie_->windowTitle(), "Saisie Equipe");
+  EXPECT_EQ(saisie_->size(), QSize(406, 291));
+
+  auto* boite = p().controle<QComboBox>("BoitePosition");
+  EXPECT_TRUE(boite->isEditable());
+  EXPECT_EQ(boite->currentText(), "");
+  EXPECT_EQ(boite->lineEdit()->maxLength(), 10);
+  QStringList liste;
+  for (int k = 0; k < boite->count(); ++k) liste << boite->itemText(k);
+  EXPECT_EQ(liste, (QStringList{"GB", "LB", "DF", "MT", "AV"}));
+  for (const char* radio : {"BoutonDom", "BoutonExt", "BoutonHJOui", "BoutonHJNon"})
+    EXPECT_FALSE(p().controle<QRadioButton>(radio)->isChecked()) << radio;
+}
+
+TEST_F(Saisie, TabOrderFollowsTheDesign) {
+  ouvrir();
+  QStringList ordre;
+  QWidget* w = p().controle("QNomJoueur");
+  do {
+    if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() &&
+        !ordre.contains(w->objectName()))
+      ordre << w->objectName();
+    w = w->nextInFocusChain();
+  } while (w != p().controle("QNomJoueur"));
+  EXPECT_EQ(ordre,
+            (QStringList{"QNomJoueur", "JSuivant", "JPrecedent", "BoitePosition", "BoutonDom",
+                         "BoutonExt", "BoutonHJOui", "BoutonHJNon", "BoutonPeno", "BoutonSuite",
+                         "QAvGB", "QAvLB", "QAvDF", "QAvMT", "QAvAV", "BOui", "BNon", "BFin"}));
+}
+
+TEST_F(Saisie, AnEntryStartsFromAClearedRecord) {
+  ouvrir();
+  const TEquipeMatch& e = saisie_->EquipeMatch();
+  EXPECT_EQ(e.NomEquipe.texte(), equipe_.NomEquipe.texte());
+  for (int i = 1; i <= NbEffectif; ++i) {
+    EXPECT_TRUE(e.emplacement(i).Nom.vide());
+    EXPECT_EQ(e.emplacement(i).Dispo, 1);
+  }
+  EXPECT_EQ(e.emplacement(20), TJoueur{});
+  EXPECT_EQ(e.TireurPeno, TJoueur{});
+}
+
+TEST_F(Saisie, FootballerStepsCheckAndMove) {
+  ouvrir();
+  p().cliquer("JSuivant");
+  EXPECT_EQ(plateforme_.messages, QStringList{Selectionnez});
+  EXPECT_EQ(p().texte("NumJ"), "1");
+
+  // No choice made: only the terrain message, and nothing is stored.
+  plateforme_.messages.clear();
+  p().position("GB");
+  offrir(1);
+  p().cliquer("BoutonDom");
+  offrir(1);
+  EXPECT_EQ(plateforme_.messages,
+            (QStringList{"Veuillez choisir le terrain... Domicile ou Exterieur",
+                         "Veuillez choisir le style de jeu de l'équipe : avec ou sans Hors Jeu"}));
+  EXPECT_TRUE(saisie_->EquipeMatch().emplacement(1).Nom.vide());
+  EXPECT_EQ(p().texte("QNivM"), "");
+  EXPECT_TRUE(p().visible("BoutonExt"));
+
+  // The first footballer accepted freezes the choices.
+  plateforme_.messages.clear();
+  p().cliquer("BoutonHJNon");
+  offrir(1);
+  EXPECT_TRUE(plateforme_.messages.isEmpty());
+  EXPECT_EQ(p().texte("QNomJoueur"), "Jean-Pierre Bréval");
+  EXPECT_EQ(p().texte("QNivM"), "6");
+  EXPECT_TRUE(p().visible("BoutonDom"));
+  EXPECT_FALSE(p().visible("BoutonExt"));
+  EXPECT_FALSE(p().visible("BoutonHJOui"));
+  EXPECT_TRUE(p().visible("BoutonHJNon"));
+  EXPECT_EQ(saisie_->EquipeMatch().JoueHJ, 0);
+  // Alone in its pair, the chosen button still cannot be unchecked.
+  p().cliquer("BoutonDom");
+  p().cliquer("BoutonHJNon");
+  EXPECT_TRUE(p().controle<QRadioButton>("BoutonDom")->isChecked());
+  EXPECT_TRUE(p().controle<QRadioButton>("BoutonHJNon")->isChecked());
+
+  p().cliquer("JSuivant");
+  EXPECT_EQ(p().texte("NumJ"), "2");
+  EXPECT_TRUE(p().visible("JPrecedent"));
+  EXPECT_EQ(p().totaux(), (QStringList{"6", "0", "0", "0", "0"}));
+  EXPECT_EQ(p().texte("QNomJoueur"), "");
+  EXPECT_EQ(p().texte("QNivM"), "");
+  EXPECT_EQ(p().controle<QComboBox>("BoitePosition")->currentText(), "GB");
+
+  // A refused footballer leaves the slot and the window as they were.
+  p().position("LB");
+  offrir(16);
+  const TJoueur libero = saisie_->EquipeMatch().emplacement(2);
+  EXPECT_EQ(libero.Nom.texte(), nomDuRang(16));
+  offrir(7);
+  offrir(8);
+  EXPECT_EQ(plateforme_.messages, (QStringList{"Ce joueur est indisponible pendant 2 Matchs",
+                                               "Seul un LB peut jouer à cette position"}));
+  EXPECT_EQ(saisie_->EquipeMatch().emplacement(2), libero);
+  EXPECT_EQ(p().texte("QNomJoueur"), "Xavier Rouquette");
+  EXPECT_EQ(p().texte("QNivM"), "3");
+
+  // The same footballer twice is caught by "Suivant".
+  plateforme_.messages.clear();
+  p().position("MT");
+  offrir(1);
+  EXPECT_EQ(p().texte("QNivM"), "5");
+  p().cliquer("JSuivant");
+  EXPECT_EQ(plateforme_.messages, QStringList{"Ce joueur est déjà séléctionné dans vote équipe"});
+  EXPECT_EQ(p().texte("NumJ"), "2");
+
+  p().position("LB");
+  offrir(16);
+  p().cliquer("JSuivant");
+  p().position("DF");
+  offrir(4);
+  p().cliquer("JSuivant");
+  EXPECT_EQ(p().totaux(), (QStringList{"6", "3", "5", "0", "0"}));
+
+  // Back to filled slots: their footballer, position and level.
+  p().cliquer("JPrecedent");
+  EXPECT_EQ(p().texte("NumJ"), "3");
+  EXPECT_TRUE(p().visible("JPrecedent"));
+  EXPECT_EQ(p().texte("QNomJoueur"), "Hervé Castagnède");
+  p().cliquer("JPrecedent");
+  p().cliquer("JPrecedent");
+  EXPECT_EQ(p().texte("NumJ"), "1");
+  EXPECT_FALSE(p().visible("JPrecedent"));
+  EXPECT_EQ(p().texte("QNomJoueur"), "Jean-Pierre Bréval");
+  EXPECT_EQ(p().texte("QNivM"), "6");
+  EXPECT_EQ(p().controle<QComboBox>("BoitePosition")->currentText(), "GB");
+}
+
+TEST_F(Saisie, AnUnknownZoneIsCaughtByTheNextStep) {
+  ouvrir();
+  choisir(true, false);
+  placer({1, "GB"});
+  p().cliquer("JSuivant");
+  placer({4, "df"});
+  EXPECT_EQ(p().texte("QNivM"), "4");
+  p().cliquer("JSuivant");
+  EXPECT_EQ(plateforme_.messages, QStringList{"Cette zone n'existe pas."});
+  EXPECT_EQ(p().texte("NumJ"), "2");
+  EXPECT_EQ(p().totaux(), (QStringList{"6", "0", "0", "0", "0"}));
+}
+
+TEST_F(Saisie, FootballerElevenLeadsToPenalty) {
+  ouvrir();
+  choisir(true, false);
+  composer(Standard);
+  EXPECT_EQ(p().texte("NumJ"), "11");
+  EXPECT_FALSE(p().visible("JSuivant"));
+  EXPECT_TRUE(p().visible("BoutonPeno"));
+  p().cliquer("JPrecedent");
+  EXPECT_EQ(p().texte("NumJ"), "10");
+  EXPECT_TRUE(p().visible("JSuivant"));
+  EXPECT_FALSE(p().visible("BoutonPeno"));
+  p().cliquer("JSuivant");
+  EXPECT_EQ(p().texte("QNomJoueur"), "Rémi Laurençon");
+  EXPECT_EQ(p().totaux(), (QStringList{"6", "3", "14", "15", "16"}));
+}
+
+TEST_F(Saisie, PenaltyRefusesAnEmptyElevenAndStopsAtTheFirstFailingCheck) {
+  ouvrir();
+  choisir(true, false);
+  composer({Standard.begin(), Standard.end() - 1});
+  p().cliquer("JSuivant");
+  p().cliquer("BoutonPeno");
+  EXPECT_EQ(plateforme_.messages, QStringList{Selectionnez});
+
+  // Two goalkeepers: the count check speaks.
+  plateforme_.messages.clear();
+  placer({2, "GB"});
+  p().cliquer("BoutonPeno");
+  EXPECT_EQ(plateforme_.messages,
+            QStringList{"Ou vous n'avez pas de GB, ou vous en avez trop!!! Corrigez!"});
+  EXPECT_EQ(p().texte("NumJ"), "11");
+  EXPECT_TRUE(p().visible("BoutonPeno"));
+  EXPECT_TRUE(p().visible("BoitePosition"));
+}
+
+TEST_F(Saisie, BalanceIsCheckedBeforeTheCount) {
+  ouvrir();
+  choisir(true, false);
+  // Two GB as well, and DF 2 against MT 18.
+  composer({{1, "GB"},
+            {2, "GB"},
+            {19, "DF"},
+            {15, "DF"},
+            {8, "MT"},
+            {9, "MT"},
+            {6, "MT"},
+            {12, "AV"},
+            {13, "AV"},
+            {10, "AV"},
+            {11, "MT"}});
+  p().cliquer("BoutonPeno");
+  EXPECT_EQ(plateforme_.messages, QStringList{Balance});
+  EXPECT_EQ(p().totaux(), (QStringList{"10", "0", "2", "18", "16"}));
+}
+
+TEST_F(Saisie, ThePenaltyTakerIsTheFootballerNamed) {
+  ouvrir();
+  choisir(false, false);
+  // Footballer 11 plays GB: the hidden position box holds "GB".
+  std::vector<Place> places(Standard.begin() + 1, Standard.end());
+  places.push_back({1, "GB"});
+  composer(places);
+  p().cliquer("BoutonPeno");
+  ASSERT_TRUE(plateforme_.messages.isEmpty());
+  for (const char* cache :
+       {"Position", "BoitePosition", "NumJ", "Niveau", "QNivM", "JPrecedent", "BoutonPeno"})
+    EXPECT_FALSE(p().visible(cache)) << cache;
+  EXPECT_TRUE(p().visible("BoutonSuite"));
+  EXPECT_EQ(p().texte("NumJ"), "100");
+  EXPECT_EQ(p().texte("NomJoueur"), "Tireur de Penalty");
+  EXPECT_EQ(p().texte("QNomJoueur"), "");
+
+  p().cliquer("BoutonSuite");
+  p().taper("QNomJoueur", "benoît charrier");
+  p().cliquer("BoutonSuite");
+  offrir(2);  // not in the line-up
+  p().cliquer("BoutonSuite");
+  EXPECT_EQ(plateforme_.messages,
+            (QStringList{"Veuillez entrer le nom du buteur.",
+                         "Votre tireur de Pénalty n'est pas un joueur sélectionné",
+                         "Votre tireur de Pénalty n'est pas un joueur sélectionné"}));
+  EXPECT_EQ(saisie_->EquipeMatch().TireurPeno, TJoueur{});
+
+  // A forward picked in the sheet while footballer 11 is the goalkeeper.
+  plateforme_.messages.clear();
+  offrir(12);
+  EXPECT_TRUE(plateforme_.messages.isEmpty());
+  EXPECT_EQ(p().texte("QNomJoueur"), "Benoît Charrier");
+  p().cliquer("BoutonSuite");
+  EXPECT_TRUE(plateforme_.messages.isEmpty());
+  EXPECT_EQ(saisie_->EquipeMatch().TireurPeno, saisie_->EquipeMatch().emplacement(8));
+  EXPECT_TRUE(p().visible("PanneauAv"));
+  EXPECT_FALSE(p().visible("BoutonSuite"));
+
+  // Away: the panel opens on the hard-play question.
+  EXPECT_EQ(p().texte("Choix"), "Jeu Dur");
+  EXPECT_TRUE(p().visible("BOui"));
+  EXPECT_TRUE(p().visible("BNon"));
+  EXPECT_FALSE(p().visible("BFin"));
+  EXPECT_FALSE(p().visible("PPtsAv"));
+
+  // The sheet no longer reaches the entry.
+  offrir(1);
+  EXPECT_EQ(p().texte("QNomJoueur"), "Benoît Charrier");
+  EXPECT_EQ(saisie_->EquipeMatch().TireurPeno.Nom.texte(), nomDuRang(12));
+}
+
+TEST_F(Saisie, HomeMatchThroughTheThreeQuestionsToTheFile) {
+  DossierTemporaire dossier;
+  ouvrir();
+  choisir(true, false);
+  composer(Standard);
+  p().cliquer("BoutonPeno");
+  p().taper("QNomJoueur", "Karim Belkacem");  // typed, not picked
+  p().cliquer("BoutonSuite");
+  EXPECT_EQ(saisie_->EquipeMatch().TireurPeno, saisie_->EquipeMatch().emplacement(10));
+
+  EXPECT_EQ(p().texte("Choix"), "Avantage Domicile");
+  EXPECT_TRUE(p().visible("PPtsAv"));
+  EXPECT_TRUE(p().visible("BFin"));
+  EXPECT_FALSE(p().visible("BOui"));
+  EXPECT_FALSE(p().visible("BNon"));
+  for (const char* cache : {"QAvGB", "QAvLB", "NAvGB", "NAvLB"})
+    EXPECT_FALSE(p().visible(cache)) << cache;
+  EXPECT_EQ(p().texte("QAvGB"), "0");
+  EXPECT_EQ(p().texte("QAvLB"), "0");
+
+  const QStringList avant{"6", "3", "14", "15", "16"};
+  p().points({"", "", "3", "2", "2"});
+  p().points({"", "", "2", "abc", "2"});
+  p().points({"", "", "7", "-1", "0"});
+  EXPECT_EQ(plateforme_.messages, (QStringList{"Vous n'avez que 6 Points à attribuer",
+                                               "Les points ne peuvent pas être négatifs"}));
+  EXPECT_EQ(plateforme_.erreurs, QStringList{"'abc' n'est pas une valeur entière correcte."});
+  EXPECT_EQ(p().totaux(), avant);
+  EXPECT_EQ(p().texte("Choix"), "Avantage Domicile");
+
+  plateforme_.messages.clear();
+  p().points({"", "", "2", "2", "2"});
+  EXPECT_TRUE(plateforme_.messages.isEmpty());
+  EXPECT_EQ(p().totaux(), (QStringList{"6", "3", "16", "17", "18"}));
+  EXPECT_EQ(p().texte("Choix"), "Jeu Dur");
+  EXPECT_FALSE(p().visible("PPtsAv"));
+  EXPECT_FALSE(p().visible("BFin"));
+  EXPECT_TRUE(p().visible("BOui"));
+
+  p().cliquer("BOui");
+  for (const char* ouvert : {"QAvGB", "QAvLB", "QAvDF", "QAvMT", "QAvAV", "NAvGB", "BFin"})
+    EXPECT_TRUE(p().visible(ouvert)) << ouvert;
+  p().points({"3", "0", "6", "0", "0"});
+  p().points({"10", "0", "0", "0", "0"});
+  p().points({"4", "0", "6", "0", "0"});
+  EXPECT_EQ(plateforme_.messages,
+            (QStringList{"Il faut 2 pts de JD pour augmenter GB ou LB de 1 niveau",
+                         "GB et LB ne peuvent être augmentée au-delà de 10 points"}));
+  EXPECT_EQ(p().totaux(), (QStringList{"8", "3", "22", "17", "18"}));
+  EXPECT_EQ(p().texte("Choix"), "Points de Motivation");
+
+  // PM : 9 on the team sheet, so at most 7.
+  plateforme_.messages.clear();
+  p().cliquer("BOui");
+  p().points({"", "", "4", "2", "2"});
+  EXPECT_EQ(plateforme_.messages, QStringList{"Vous n'avez que 7 points à attribuer"});
+  EXPECT_TRUE(plateforme_.demandesSauvegarde.empty());
+
+  const QString chemin = QString::fromStdString(dossier / "j12.ord");
+  plateforme_.sauvegardes.push_back(chemin);
+  p().points({"", "", "3", "2", "2"});
+  ASSERT_EQ(plateforme_.demandesSauvegarde.size(), 1u);
+  EXPECT_EQ(plateforme_.demandesSauvegarde[0].filtre, "Fichier d'ordres (*.ord)|*.ord");
+  EXPECT_EQ(plateforme_.demandesSauvegarde[0].dossierOuSuffixe, "ord");
+  EXPECT_EQ(plateforme_.messages.size(), 1);  // no message confirms the saving
+  test::supprimerFermees();
+  EXPECT_TRUE(saisie_.isNull());
+  EXPECT_TRUE(feuille_.isNull());
+  EXPECT_EQ(SaisieMatch(), nullptr);
+
+  TEquipeMatch lu;
+  LitEquipeMatch(chemin.toStdString(), lu);
+  EXPECT_EQ(lu.AvDom, (Points{0, 0, 2, 2, 2}));
+  EXPECT_EQ(lu.AvJD, (Points{4, 0, 6, 0, 0}));
+  EXPECT_EQ(lu.AvMot, (Points{0, 0, 3, 2, 2}));
+  EXPECT_EQ(lu.JoueHJ, 0);
+  EXPECT_EQ(lu.TireurPeno, lu.emplacement(10));
+  EXPECT_EQ(lu.emplacement(3).Pos.texte(), "DF");
+  EXPECT_EQ(lu.emplacement(3).Niv, 5);
+}
+
+TEST_F(Saisie, OffsideTrapAwayWithoutMotivationPoints) {
+  DossierTemporaire dossier;
+  ouvrir(QStringLiteral("PM : 0"));
+  choisir(false, true);
+  p().position("LB");
+  offrir(16);
+  EXPECT_EQ(plateforme_.messages, QStringList{"Vous jouez HJ, il n'y a pas de LB"});
+  EXPECT_EQ(saisie_->EquipeMatch().JoueHJ, 1);
+  EXPECT_FALSE(p().visible("BoutonHJNon"));
+  EXPECT_FALSE(p().visible("BoutonDom"));
+
+  plateforme_.messages.clear();
+  std::vector<Place> places = Standard;
+  places[1] = {15, "DF"};
+  jusquAuxPoints(false, true, places);
+  ASSERT_TRUE(plateforme_.messages.isEmpty());
+  p().cliquer("BOui");
+  p().points({"0", "2", "0", "0", "0"});
+  p().points({"0", "00", "2", "0", "0"});
+  EXPECT_EQ(plateforme_.messages,
+            (QStringList{"Vous jouez HJ, il ne peut pas y avoir de points en LB",
+                         "Vous jouez HJ, il ne peut pas y avoir de points en LB"}));
+
+  // No motivation points: the hard-play answer leads straight to the save.
+  const QString chemin = QString::fromStdString(dossier / "hj.ord");
+  plateforme_.sauvegardes.push_back(chemin);
+  p().points({"2", "0", "2", "2", "2"});
+  test::supprimerFermees();
+  EXPECT_TRUE(saisie_.isNull());
+  TEquipeMatch lu;
+  LitEquipeMatch(chemin.toStdString(), lu);
+  EXPECT_EQ(lu.JoueHJ, 1);
+  EXPECT_EQ(lu.AvDom, Points{});
+  EXPECT_EQ(lu.AvMot, Points{});
+  EXPECT_EQ(lu.AvJD, (Points{2, 0, 2, 2, 2}));
+}
+
+TEST_F(Saisie, AnsweringAgainReplacesThePointsInTheTotals) {
+  DossierTemporaire dossier;
+  ouvrir();
+  // GB 6, LB 5, DF 6, MT 7, AV 10: within the balance until the points come.
+  jusquAuxPoints(true, false,
+                 {{1, "GB"},
+                  {3, "LB"},
+                  {15, "DF"},
+                  {19, "DF"},
+                  {5, "DF"},
+                  {17, "MT"},
+                  {11, "MT"},
+                  {16, "MT"},
+                  {18, "AV"},
+                  {2, "AV"},
+                  {10, "AV"}});
+  ASSERT_TRUE(plateforme_.messages.isEmpty());
+  EXPECT_EQ(p().totaux(), (QStringList{"6", "5", "6", "7", "10"}));
+  p().points({"", "", "0", "0", "6"});
+  p().cliquer("BOui");
+  p().points({"0", "0", "0", "0", "4"});
+  EXPECT_EQ(p().totaux(), (QStringList{"6", "5", "6", "7", "20"}));
+
+  // AV 20 is more than three times DF 6: the motivation question comes back.
+  p().cliquer("BOui");
+  p().points({"", "", "0", "1", "0"});
+  EXPECT_EQ(plateforme_.messages, QStringList{Balance});
+  EXPECT_EQ(p().texte("Choix"), "Points de Motivation");
+  EXPECT_EQ(p().totaux(), (QStringList{"6", "5", "6", "8", "20"}));
+
+  p().cliquer("BOui");
+  p().points({"", "", "0", "0", "1"});
+  EXPECT_EQ(p().totaux(), (QStringList{"6", "5", "6", "7", "21"}));
+  p().cliquer("BNon");
+  EXPECT_EQ(plateforme_.messages, (QStringList{Balance, Balance, Balance}));
+  EXPECT_EQ(p().totaux(), (QStringList{"6", "5", "6", "7", "20"}));
+  EXPECT_TRUE(plateforme_.demandesSauvegarde.empty());
+
+  const QString chemin = QString::fromStdString(dossier / "j.ord");
+  plateforme_.sauvegardes.push_back(chemin);
+  p().cliquer("BOui");
+  p().points({"", "", "2", "0", "0"});
+  test::supprimerFermees();
+  EXPECT_TRUE(saisie_.isNull());
+  TEquipeMatch lu;
+  LitEquipeMatch(chemin.toStdString(), lu);
+  EXPECT_EQ(lu.AvDom, (Points{0, 0, 0, 0, 6}));
+  EXPECT_EQ(lu.AvJD, (Points{0, 0, 0, 0, 4}));
+  EXPECT_EQ(lu.AvMot, (Points{0, 0, 2, 0, 0}));
+}
+
+TEST_F(Saisie, ACancelledSaveEndsTheEntryWithoutAFile) {
+  ouvrir(QStringLiteral("PM : 0"));
+  jusquAuxPoints(false, false, Standard);
+  p().cliquer("BNon");
+  EXPECT_EQ(plateforme_.demandesSauvegarde.size(), 1u);
+  test::supprimerFermees();
+  EXPECT_TRUE(saisie_.isNull());
+  EXPECT_TRUE(feuille_.isNull());
+}
+
+TEST_F(Saisie, AFailedWriteKeepsTheWindowsOpenAtTheLastQuestion) {
+  DossierTemporaire dossier;
+  ouvrir(QStringLiteral("PM : 0"));
+  jusquAuxPoints(false, false, Standard);
+
+  plateforme_.sauvegardes.push_back(QStringLiteral("/sys/j12.ord"));
+  p().cliquer("BOui");
+  p().points({"2", "0", "0", "0", "0"});
+  EXPECT_EQ(plateforme_.erreurs, QStringList{"Accès au fichier refusé."});
+  test::supprimerFermees();
+  ASSERT_FALSE(saisie_.isNull());
+  EXPECT_FALSE(feuille_.isNull());
+  EXPECT_EQ(SaisieMatch(), saisie_.data());
+  EXPECT_EQ(p().texte("Choix"), "Jeu Dur");
+  EXPECT_TRUE(p().visible("BFin"));
+  EXPECT_EQ(p().totaux(), (QStringList{"7", "3", "14", "15", "16"}));
+
+  // Answering again saves.
+  const std::string chemin = dossier / "j12.ord";
+  plateforme_.sauvegardes.push_back(QString::fromStdString(chemin));
+  p().points({"2", "0", "0", "0", "0"});
+  test::supprimerFermees();
+  EXPECT_TRUE(saisie_.isNull());
+  EXPECT_TRUE(feuille_.isNull());
+  TEquipeMatch lu;
+  LitEquipeMatch(chemin, lu);
+  EXPECT_EQ(lu.AvJD, (Points{2, 0, 0, 0, 0}));
+}
+
+TEST_F(Saisie, AFolderThatCannotBeWrittenKeepsTheEarlierFile) {
+  DossierTemporaire dossier;
+  const std::string chemin = dossier / "j12.ord";
+  const std::vector<unsigned char> ancien(12092, 0x42);
+  test::ecrireFichier(chemin, ancien);
+  ouvrir(QStringLiteral("PM : 0"));
+  jusquAuxPoints(false, false, Standard);
+
+  test::DossierFige fige(dossier.chemin());
+  if (!fige.fige()) GTEST_SKIP() << "this file system cannot make a folder immutable";
+  plateforme_.sauvegardes.push_back(QString::fromStdString(chemin));
+  p().cliquer("BNon");
+  EXPECT_EQ(plateforme_.erreurs, QStringList{"Accès au fichier refusé."});
+  EXPECT_EQ(test::lireFichier(chemin), ancien);
+  test::supprimerFermees();
+  EXPECT_FALSE(saisie_.isNull());
+  EXPECT_FALSE(feuille_.isNull());
+}
+
+TEST_F(Saisie, TwoEntriesKeepTheirOwnRecordAndSheet) {
+  DossierTemporaire dossier;
+  TSaisieMatch* premiere = ouvrir(QStringLiteral("PM : 9"));
+  QPointer<QWidget> feuillePremiere = feuille_;
+  choisir(true, false, premiere);
+  composer({Standard.begin(), Standard.end() - 1}, premiere);
+  p(premiere).cliquer("JSuivant");
+
+  TSaisieMatch* seconde = ouvrir(QStringLiteral("PM : 0"));
+  QPointer<QWidget> feuilleSeconde = feuille_;
+  EXPECT_EQ(SaisieMatch(), seconde);
+  EXPECT_EQ(VisuEquipe(), feuilleSeconde.data());
+  EXPECT_TRUE(seconde->EquipeMatch().emplacement(1).Nom.vide());
+
+  // The first entry reads the motivation points (9) from its own sheet.
+  placer(Standard.back(), premiere);
+  EXPECT_EQ(premiere->EquipeMatch().emplacement(11).Nom.texte(), nomDuRang(10));
+  p(premiere).cliquer("BoutonPeno");
+  p(premiere).taper("QNomJoueur", "Benoît Charrier");
+  p(premiere).cliquer("BoutonSuite");
+  p(premiere).points({"", "", "2", "2", "2"});
+  p(premiere).cliquer("BNon");
+  EXPECT_EQ(p(premiere).texte("Choix"), "Points de Motivation");
+
+  plateforme_.sauvegardes.push_back(QString::fromStdString(dossier / "a.ord"));
+  p(premiere).cliquer("BNon");
+  test::supprimerFermees();
+  EXPECT_TRUE(feuillePremiere.isNull());
+  EXPECT_FALSE(feuilleSeconde.isNull());
+  EXPECT_FALSE(saisie_.isNull());
+  EXPECT_EQ(SaisieMatch(), seconde);
+  EXPECT_TRUE(seconde->EquipeMatch().emplacement(1).Nom.vide());
+  EXPECT_EQ(seconde->EquipeMatch().AvDom, Points{});
+}

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <filesystem>
+
+#include "platform/Garde.h"
+#include "support/Fichiers.h"
+#include "support/PlateformeTest.h"
+#include "views/CRLect.h"
+#include "views/Outils.h"
+
+using namespace zbk;
+using namespace zbk::test;
+
+namespace {
+
+const QString CentLignesVides(99, u'\n');
+
+class Rapport : public ::testing::Test {
+ protected:
+  QPlainTextEdit& memo() { return *controle<QPlainTextEdit>(fenetre, "Memo"); }
+  // Loads as the frame does: an error goes to the error box.
+  void charger(const std::string& chemin) {
+    garde(&fenetre, [&] { fenetre.Charge(QString::fromStdString(chemin)); });
+  }
+  void chargerTexte(const std::string& octets, const std::string& nom = "j12.cr") {
+    ecrireFichier(dossier / nom, octets);
+    charger(dossier / nom);
+  }
+  void attendreIntact() {
+    EXPECT_EQ(memo().toPlainText(), CentLignesVides);
+    EXPECT_FALSE(memo().isReadOnly());
+  }
+
+  PlateformeTest plateforme;
+  DossierTemporaire dossier;
+  TCR fenetre;
+};
+
+}  // namespace
+
+TEST_F(Rapport, ANewWindowHoldsAHundredEmptyEditableLines) {
+  EXPECT_EQ(fenetre.objectName(), "CR");
+  EXPECT_EQ(memo().blockCount(), 100);
+  attendreIntact();
+  EXPECT_FALSE(fenetre.windowIcon().isNull());
+}
+
+TEST_F(Rapport, EveryLineEndIsOneLineEnd) {
+  struct Cas {
+    std::string octets;
+    QString lignes;  // the lines shown, joined by \n
+  };
+  const Cas cas[] = {
+      {"a\rb", "a\nb"},
+      {"a\nb", "a\nb"},
+      {"a\r\nb", "a\nb"},
+      {"a\n\rb", "a\n\nb"},  // LF then CR: two ends
+      {"a\r\r\nb\n\nc\r", "a\n\nb\n\nc\n"},
+      {"\r\n", "\n"},
+      {"a\tb  \x0c c ", "a\tb  \x0c c "},  // nothing else changes
+  };
+  for (const Cas& c : cas) {
+    chargerTexte(c.octets);
+    EXPECT_EQ(memo().toPlainText(), c.lignes) << c.octets;
+    EXPECT_TRUE(memo().isReadOnly());
+  }
+  EXPECT_TRUE(plateforme.erreurs.isEmpty());
+}
+
+TEST_F(Rapport, AccentsShowRightInUtf8AndInWindows1252) {
+  struct Cas {
+    std::string octets;
+    QString texte;
+  };
+  const Cas cas[] = {
+      {"Journ\xC3\xA9"
+       "e 12 \xE2\x82\xAC",
+       "Journée 12 €"},  // UTF-8
+      {"\xEF\xBB\xBFJourn\xC3\xA9"
+       "e",
+       "Journée"},  // its byte-order mark dropped
+      {"Journ\xE9"
+       "e 12 \x80",
+       "Journée 12 €"},           // Windows-1252
+      {"\xC3\xA9t\xE9", "Ã©té"},  // not valid UTF-8 as a whole: all Windows-1252
+  };
+  for (const Cas& c : cas) {
+    chargerTexte(c.octets);
+    EXPECT_EQ(memo().toPlainText(), c.texte) << c.octets;
+  }
+}
+
+TEST_F(Rapport, AnEmptyReportGivesAnEmptyReadOnlyWindow) {
+  chargerTexte("");
+  EXPECT_EQ(memo().toPlainText(), "");
+  EXPECT_TRUE(memo().isReadOnly());
+}
+
+TEST_F(Rapport, AReportIsReadByItsFullPathWhateverTheCurrentFolder) {
+  DossierTemporaire courant;
+  ecrireFichier(courant / "j12.cr", std::string("le mauvais"));
+  const QString avant = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(courant.chemin().string()));
+  chargerTexte("le bon");
+  QDir::setCurrent(avant);
+  EXPECT_EQ(memo().toPlainText(), "le bon");
+}
+
+TEST_F(Rapport, OnlyANameEndingInCrInEitherCaseIsLoaded) {
+  chargerTexte("majuscules", "J12.CR");
+  EXPECT_EQ(memo().toPlainText(), "majuscules");
+
+  TCR autre;
+  ecrireFichier(dossier / "j12.txt", std::string("texte"));
+  garde(&autre, [&] { autre.Charge(QString::fromStdString(dossier / "j12.txt")); });
+  const auto* m = controle<QPlainTextEdit>(autre, "Memo");
+  EXPECT_EQ(m->toPlainText(), CentLignesVides);
+  EXPECT_FALSE(m->isReadOnly());
+  EXPECT_TRUE(plateforme.erreurs.isEmpty());
+}
+
+TEST_F(Rapport, WhatCannotBeReadIsReportedAndTheWindowStaysEditable) {
+  std::filesystem::create_directory(dossier / "dossier.cr");
+  ASSERT_EQ(::mkfifo((dossier / "tube.cr").c_str(), 0600), 0);  // no writer: must not block
+  for (const char* nom : {"absent.cr", "dossier.cr", "tube.cr"}) {
+    charger(dossier / nom);
+    attendreIntact();
+  }
+  EXPECT_EQ(plateforme.erreurs, (QStringList{"Ne peut ouvrir le fichier absent.cr.",
+                                             "Ne peut ouvrir le fichier dossier.cr.",
+                                             "Ne peut ouvrir le fichier tube.cr."}));
+}
+
+TEST_F(Rapport, AReportBeyondTheCapacityIsNotShown) {
+  const std::string nom = dossier / "enorme.cr";
+  ecrireFichier(nom, std::string("x"));
+  std::filesystem::resize_file(nom, TCR::Capacite + 1);
+  charger(nom);
+  attendreIntact();
+  EXPECT_EQ(plateforme.erreurs, QStringList{"Le texte dépasse la capacité du mémo."});
+}
+
+TEST_F(Rapport, AReportOfExactlyTheCapacityIsShown) {
+  std::string octets(TCR::Capacite, 'x');
+  for (std::size_t k = 79; k < octets.size(); k += 80) octets[k] = '\n';
+  chargerTexte(octets);
+  EXPECT_TRUE(plateforme.erreurs.isEmpty());
+  EXPECT_EQ(memo().blockCount(), static_cast<int>(TCR::Capacite / 80) + 1);
+}
+
+TEST_F(Rapport, LongLinesWrapAtTheWindowEdgeWithoutAHorizontalScrollBar) {
+  fenetre.resize(300, 200);
+  fenetre.show();
+  chargerTexte(std::string(500, 'x') + "\nfin");
+  QCoreApplication::processEvents();
+  EXPECT_GT(memo().document()->firstBlock().layout()->lineCount(), 1);
+  EXPECT_FALSE(memo().horizontalScrollBar()->isVisible());
+}

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <limits>
+
+#include "examples/Exemple.h"
+#include "platform/Documents.h"
+#include "views/Outils.h"
+#include "views/VisuaJ.h"
+
+using namespace zbk;
+using namespace zbk::test;
+
+namespace {
+
+constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+
+using Valeurs = std::array<std::int64_t, NbLignes>;
+
+struct Titulaire {
+  const char* pos;
+  std::int32_t niv;
+};
+
+TEquipeMatch equipeMatch(const std::vector<Titulaire>& titulaires) {
+  TEquipeMatch e;
+  for (std::size_t k = 0; k < titulaires.size(); ++k) {
+    TJoueur& j = e.Joueur[k];
+    j.Nom.fixer("Joueur " + std::to_string(k + 1));
+    j.Pos.fixer(titulaires[k].pos);
+    j.Niv = titulaires[k].niv;
+  }
+  return e;
+}
+
+struct CasPoints {
+  const char* nom;
+  std::vector<Titulaire> titulaires;  // slots 1, 2, ...
+  Points jeuDur, domicile, motivation;
+  Valeurs sousTotal, total;
+};
+
+const CasPoints Cas[] = {
+    {"deux GB", {{"GB", 5}, {"GB", 3}}, {}, {}, {}, {8, 0, 0, 0, 0}, {8, 0, 0, 0, 0}},
+    {"positions hors des cinq codes et douzieme emplacement",
+     {{"df", 4},
+      {"", 6},
+      {"LBDF", 5},
+      {" DF", 1},
+      {"DF", 2},
+      {"MT", 1},
+      {"MT", 1},
+      {"MT", 1},
+      {"MT", 1},
+      {"MT", 1},
+      {"MT", 1},
+      {"AV", 9}},
+     {},
+     {},
+     {},
+     {0, 0, 2, 6, 0},
+     {0, 0, 2, 6, 0}},
+    {"jeu dur du GB et du LB",
+     {{"GB", 6}},
+     {3, 5, 0, 0, 0},
+     {},
+     {},
+     {6, 0, 0, 0, 0},
+     {7, 2, 0, 0, 0}},
+    {"jeu dur negatif tronque vers zero", {}, {-3, -1, 0, 0, 0}, {}, {}, {}, {-1, 0, 0, 0, 0}},
+    {"bonus de DF",
+     {{"DF", 5}, {"DF", 4}, {"DF", 3}},
+     {0, 0, 2, 0, 0},
+     {0, 0, 1, 0, 0},
+     {0, 0, 1, 0, 0},
+     {0, 0, 12, 0, 0},
+     {0, 0, 16, 0, 0}},
+    {"domicile et motivation du GB et du LB ignores",
+     {{"GB", 4}, {"LB", 2}},
+     {},
+     {7, 7, 0, 0, 0},
+     {9, 9, 0, 0, 0},
+     {4, 2, 0, 0, 0},
+     {4, 2, 0, 0, 0}},
+    {"valeurs aux limites de 32 bits",
+     std::vector<Titulaire>(11, {"MT", Max}),
+     {Min, Max, Max, Max, Min},
+     {0, 0, Min, Max, Min},
+     {0, 0, Min, Max, Min},
+     {0, 0, 0, 11LL * Max, 0},
+     {Min / 2, Max / 2, std::int64_t{Max} + 2LL * Min, 14LL * Max, 3LL * Min}},
+};
+
+QString nombre(std::int64_t v) {
+  return QString::number(v);
+}
+
+}  // namespace
+
+TEST(FeuilleMatch, TheGridSumsLevelsAndBonusPointsPerLine) {
+  for (const CasPoints& c : Cas) {
+    SCOPED_TRACE(c.nom);
+    TEquipeMatch e = equipeMatch(c.titulaires);
+    e.AvJD = c.jeuDur;
+    e.AvDom = c.domicile;
+    e.AvMot = c.motivation;
+    TVisuaJournee f;
+    f.Affiche(e);
+    for (int l = 0; l < NbLignes; ++l) {
+      const QString code = QString::fromLatin1(CodesLigne[l].data(), 2);
+      SCOPED_TRACE(code.toStdString());
+      const QString total = l == GB || l == MT ? "Tot" : "tot";
+      EXPECT_EQ(texte(f, "N" + code + "sst"), nombre(c.sousTotal[l]));
+      EXPECT_EQ(texte(f, "N" + code + "JD"), nombre(c.jeuDur[l]));
+      EXPECT_EQ(texte(f, "N" + code + total), nombre(c.total[l]));
+      if (l == GB || l == LB) {
+        EXPECT_FALSE(controle(f, "N" + code + "Dom"));
+        EXPECT_FALSE(controle(f, "N" + code + "Mot"));
+      } else {
+        EXPECT_EQ(texte(f, "N" + code + "Dom"), nombre(c.domicile[l]));
+        EXPECT_EQ(texte(f, "N" + code + "Mot"), nombre(c.motivation[l]));
+      }
+    }
+  }
+}
+
+TEST(FeuilleMatch, ShowsTheLineUpPenaltyTakerAndOffsideChoice) {
+  TEquipeMatch e = equipeMatch({{"GB", 6}, {"df", -2}});
+  static_cast<TEquipeIni&>(e).NomEquipe.fixer("Olympique de Zoviv");
+  e.Joueur[10].Nom.fixer("Onzi\xE8me");  // Windows-1252
+  e.Joueur[10].Pos.fixer("AV");
+  e.Joueur[10].Niv = 7;
+  e.Joueur[11].Nom.fixer("Douzi\xE8me");  // not in the line-up
+  e.TireurPeno.Nom.fixer(std::string(250, 'p'));
+  TVisuaJournee f;
+  f.Affiche(e);
+  EXPECT_EQ(texte(f, "NEquipe"), "Equipe : Olympique de Zoviv");
+  const std::array<QString, 11> noms{"Nom1", "Nom2", "nom3", "nom4",  "nom5", "nom6",
+                                     "nom7", "nom8", "nom9", "nom10", "Nom11"};
+  const std::array<QString, 11> nivs{"niv1", "niv2", "niv3", "niv4",  "niv5", "niv6",
+                                     "niv7", "niv8", "niv9", "niv10", "Niv11"};
+  const std::array<QString, 11> attendus{
+      "GB|Joueur 1|6", "df|Joueur 2|-2", "||0", "||0", "||0", "||0", "||0", "||0", "||0",
+      "||0",           "AV|Onzième|7"};
+  for (int i = 0; i < 11; ++i)
+    EXPECT_EQ(texte(f, "Pos" + QString::number(i + 1)) + "|" + texte(f, noms[i]) + "|" +
+                  texte(f, nivs[i]),
+              attendus[i]);
+  EXPECT_EQ(texte(f, "NPeno"), "Penalty : " + QString(245, u'p'));
+  EXPECT_EQ(texte(f, "NZHJ"), "Ne joue pas le HJ");
+  EXPECT_EQ(controle(f, "NomTitre")->toolTip(), "Double-click pour selctionner le joueur");
+  EXPECT_FALSE(f.windowIcon().isNull());
+}
+
+TEST(FeuilleMatch, EmptyNamesAndTheOffsideByteShowAsWritten) {
+  struct Cas {
+    std::uint8_t joueHJ;
+    QString zone;
+  };
+  for (const Cas& c :
+       {Cas{1, "Joue le HJ"}, Cas{0, "Ne joue pas le HJ"}, Cas{2, "Ne joue pas le HJ"}}) {
+    TEquipeMatch e;
+    e.JoueHJ = c.joueHJ;
+    TVisuaJournee f;
+    f.Affiche(e);
+    EXPECT_EQ(texte(f, "NZHJ"), c.zone) << int(c.joueHJ);
+    EXPECT_EQ(texte(f, "NEquipe"), "Equipe : ");
+    EXPECT_EQ(texte(f, "NPeno"), "Penalty : ");
+  }
+}
+
+TEST(FeuilleMatch, TwoSheetsOfOneFileLiveApart) {
+  Cadre cadre;
+  TEquipeMatch e = equipeMatch({{"MT", 4}});
+  auto* premiere = new TVisuaJournee;
+  ajouterDocument(cadre.zone, premiere, true);
+  premiere->Affiche(e);
+  auto* seconde = new TVisuaJournee;
+  ajouterDocument(cadre.zone, seconde, true);
+  seconde->Affiche(e);
+  QPointer<TVisuaJournee> fermee = premiere;
+  QTest::mouseClick(controle<QPushButton>(*premiere, "Button1"), Qt::LeftButton);
+  Cadre::detruireFermees();
+  EXPECT_TRUE(fermee.isNull());
+  ASSERT_EQ(cadre.zone.subWindowList().size(), 1);
+  EXPECT_EQ(cadre.zone.subWindowList().front()->widget(), seconde);
+  EXPECT_EQ(texte(*seconde, "NMTsst"), "4");
+  EXPECT_EQ(texte(*seconde, "nom3"), "");
+}
