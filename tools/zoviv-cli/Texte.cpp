@@ -40,6 +40,12 @@ std::vector<std::string> rangee(const char* titre, const auto& valeurs, bool ave
   return r;
 }
 
+// `debut` followed by the stored text, cut at 255 characters in all as the
+// window's label is; Windows-1252.
+std::string libelle(const std::string& debut, const ShortString& valeur) {
+  return (debut + valeur.texte()).substr(0, 255);
+}
+
 }  // namespace
 
 Tableau tableauEffectif(const TEquipeIni& equipe) {
@@ -86,10 +92,6 @@ Tableau tableauPoints(const TEquipeMatch& equipe) {
   t.ajouter(rangee("Motivation", equipe.AvMot, false));
   t.ajouter(rangee("Total", r.total));
   return t;
-}
-
-std::string libelle(const std::string& debut, const ShortString& valeur) {
-  return (debut + valeur.texte()).substr(0, 255);
 }
 
 void ecrireEquipeIniTexte(std::ostream& sortie, const TEquipeIni& equipe) {

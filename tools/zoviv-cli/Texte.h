@@ -2,7 +2,6 @@
 #pragma once
 
 #include <ostream>
-#include <string>
 
 #include "Tableau.h"
 #include "formats/Records.h"
@@ -22,9 +21,5 @@ void ecrireEquipeMatchTexte(std::ostream& sortie, const TEquipeMatch& equipe);
 Tableau tableauEffectif(const TEquipeIni& equipe);
 Tableau tableauLigneUp(const TEquipeMatch& equipe);
 Tableau tableauPoints(const TEquipeMatch& equipe);
-
-// `debut` followed by the stored text, cut at 255 characters in all as the
-// window's label is; Windows-1252.
-std::string libelle(const std::string& debut, const ShortString& valeur);
 
 }  // namespace zbk::cli
