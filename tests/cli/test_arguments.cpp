@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Arguments.h"
+
+using namespace zbk::cli;
+
+namespace {
+
+Commande lire(std::vector<std::string_view> args) {
+  return lireArguments(args);
+}
+
+}  // namespace
+
+TEST(Arguments, OptionsStandAnywhereAfterTheCommand) {
+  const Commande c = lire({"check", "a.ord", "--team", "lyon.zbki", "b.ord", "--json"});
+  EXPECT_EQ(c.action, Action::Verifier);
+  EXPECT_TRUE(c.json);
+  EXPECT_EQ(c.equipe, "lyon.zbki");
+  EXPECT_EQ(c.fichiers, (std::vector<std::string_view>{"a.ord", "b.ord"}));
+
+  const Commande egal = lire({"check", "--team=lyon.zbki", "a.ord"});
+  EXPECT_EQ(egal.equipe, "lyon.zbki");
+  EXPECT_FALSE(egal.json);
+
+  const Commande montrer = lire({"show", "--json", "lyon.zbki"});
+  EXPECT_EQ(montrer.action, Action::Montrer);
+  EXPECT_FALSE(montrer.equipe);
+}
+
+TEST(Arguments, DoubleDashMakesTheRestFileNames) {
+  const Commande c = lire({"show", "--", "--json", "-x.ord"});
+  EXPECT_FALSE(c.json);
+  EXPECT_EQ(c.fichiers, (std::vector<std::string_view>{"--json", "-x.ord"}));
+}
+
+TEST(Arguments, HelpNeedsNoFile) {
+  for (std::string_view aide : {"--help", "-h", "help"})
+    EXPECT_EQ(lire({aide}).action, Action::Aide) << aide;
+}
+
+struct CasUsage {
+  std::vector<std::string_view> args;
+  const char* message;
+};
+
+TEST(Arguments, UsageErrorsSayWhat) {
+  const CasUsage cas[] = {
+      {{}, "commande manquante"},
+      {{"verify", "a.ord"}, "commande inconnue : verify"},
+      {{"check"}, "aucun fichier à traiter"},
+      {{"check", "--json"}, "aucun fichier à traiter"},
+      {{"check", "a.ord", "--team"}, "--team demande un fichier d'équipe"},
+      {{"check", "--team=", "a.ord"}, "--team demande un fichier d'équipe"},
+      {{"check", "--team", "a.zbki", "--team", "b.zbki", "a.ord"}, "--team est donné deux fois"},
+      {{"show", "--team", "a.zbki", "a.ord"}, "--team ne sert qu'avec check"},
+      {{"show", "--verbose", "a.ord"}, "option inconnue : --verbose"},
+  };
+  for (const CasUsage& c : cas) {
+    try {
+      lire(c.args);
+      ADD_FAILURE() << "accepted: " << c.message;
+    } catch (const ErreurUsage& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "Rapport.h"
+#include "formats/Erreurs.h"
+#include "support/Fichiers.h"
+
+using namespace zbk::cli;
+using zbk::test::DossierTemporaire;
+using zbk::test::ecrireFichier;
+
+struct CasRapport {
+  std::string_view octets;
+  std::string_view texte;
+};
+
+TEST(Rapport, LineEndsAndEncodingAsTheReportWindowReadsThem) {
+  using namespace std::string_view_literals;
+  const CasRapport cas[] = {
+      {"", ""},
+      {"a\r\nb\rc\nd", "a\nb\nc\nd"},
+      {"\r\r\n\n\n\r", "\n\n\n\n\n"},
+      {"fin\r", "fin\n"},
+      {"\xEF\xBB\xBFMatch été\r\n", "Match été\n"},
+      {"Match \xE9t\xE9 \x80\r\n", "Match été €\n"},
+      // A byte-order mark followed by bytes that are not UTF-8: all of it is
+      // Windows-1252.
+      {"\xEF\xBB\xBF\xE9", "ï»¿é"},
+      {"nul\0ici"sv, "nul\0ici"sv},
+  };
+  for (const CasRapport& c : cas)
+    EXPECT_EQ(finsDeLigneUnix(decoderRapport(c.octets)), c.texte) << c.texte;
+}
+
+TEST(Rapport, ReadFromItsFullPath) {
+  DossierTemporaire d;
+  ecrireFichier(d / "j12.cr", std::string("Score : 2-1\r\n"));
+  EXPECT_EQ(lireRapport(d / "j12.cr"), "Score : 2-1\n");
+  ecrireFichier(d / "vide.cr", std::string());
+  EXPECT_EQ(lireRapport(d / "vide.cr"), "");
+}
+
+TEST(Rapport, FailsWithTheWindowsMessages) {
+  DossierTemporaire d;
+  const std::string grand = d / "grand.cr";
+  ecrireFichier(grand, std::string());
+  std::filesystem::resize_file(grand, CapaciteRapport + 1);
+  const std::string juste = d / "juste.cr";
+  ecrireFichier(juste, std::string());
+  std::filesystem::resize_file(juste, CapaciteRapport);
+  ::mkfifo((d / "tube.cr").c_str(), 0600);
+  std::filesystem::create_directory(d / "dossier.cr");
+
+  EXPECT_EQ(lireRapport(juste).size(), CapaciteRapport);
+  const std::pair<std::string, std::string> cas[] = {
+      {grand, "Le texte dépasse la capacité du mémo"},
+      {d / "absent.cr", "Ne peut ouvrir le fichier " + (d / "absent.cr")},
+      {d / "tube.cr", "Ne peut ouvrir le fichier " + (d / "tube.cr")},
+      {d / "dossier.cr", "Ne peut ouvrir le fichier " + (d / "dossier.cr")},
+  };
+  for (const auto& [nom, message] : cas) {
+    try {
+      lireRapport(nom);
+      ADD_FAILURE() << "read: " << nom;
+    } catch (const zbk::Erreur& e) {
+      EXPECT_EQ(e.what(), message);
+    }
+  }
+}

@@ -1,0 +1,34 @@
+// The command line of zoviv-cli.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace zbk::cli {
+
+enum class Action { Montrer, Verifier, Aide };
+
+// Views into the program's arguments, which live as long as the program.
+struct Commande {
+  Action action = Action::Aide;
+  bool json = false;
+  std::optional<std::string_view> equipe;  // --team, for check only
+  std::vector<std::string_view> fichiers;
+};
+
+// A command line that cannot be run; what() says why, in French.
+class ErreurUsage : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// `arguments` excludes the program's name. Options may stand anywhere after
+// the command; "--" ends them. Throws ErreurUsage.
+Commande lireArguments(std::span<const std::string_view> arguments);
+
+extern const std::string_view TexteUsage;
+
+}  // namespace zbk::cli

@@ -1,0 +1,79 @@
+#include "JsonDocument.h"
+
+#include "Repartition.h"
+#include "formats/Cp1252.h"
+
+namespace zbk::cli {
+
+namespace {
+
+void texte(EcrivainJson& json, const char* cle, const ShortString& valeur) {
+  json.cle(cle).texte(cp1252VersUtf8(valeur.texte()));
+}
+
+void joueurComplet(EcrivainJson& json, const TJoueur& j) {
+  json.debutObjet();
+  texte(json, "Nom", j.Nom);
+  texte(json, "Pos", j.Pos);
+  json.cle("Niv").nombre(j.Niv);
+  json.cle("Age").nombre(j.Age);
+  json.cle("Dispo").nombre(j.Dispo);
+  json.cle("PD").nombre(j.PD);
+  json.cle("JourneesIndispo").nombre(j.JourneesIndispo);
+  json.cle("Buts").nombre(j.Buts);
+  json.cle("Matchs").nombre(j.Matchs);
+  json.cle("MatchsSt").nombre(j.MatchsSt);
+  json.cle("MatchsLB").nombre(j.MatchsLB);
+  json.cle("MatchsDF").nombre(j.MatchsDF);
+  json.cle("MatchsMT").nombre(j.MatchsMT);
+  json.cle("MatchsAV").nombre(j.MatchsAV);
+  json.finObjet();
+}
+
+// One member per line of the pitch, keyed by its code; GB and LB can be left
+// out where the sheet has no cell for them.
+template <typename Valeurs>
+void parLigne(EcrivainJson& json, const char* cle, const Valeurs& valeurs, bool avecGBLB = true) {
+  json.cle(cle).debutObjet();
+  for (int l = avecGBLB ? GB : DF; l < NbLignes; ++l)
+    json.cle(CodesLigne[static_cast<std::size_t>(l)]).nombre(valeurs[static_cast<std::size_t>(l)]);
+  json.finObjet();
+}
+
+}  // namespace
+
+void ecrireEquipeIniJson(EcrivainJson& json, const TEquipeIni& equipe) {
+  texte(json, "NomEquipe", equipe.NomEquipe);
+  json.cle("EnCaisse").nombre(equipe.EnCaisse);
+  json.cle("PV").nombre(equipe.PV);
+  json.cle("PM").nombre(equipe.PM);
+  json.cle("Joueur").debutTableau();
+  for (int i = 1; i <= NbEffectif; ++i) joueurComplet(json, equipe.emplacement(i));
+  json.finTableau();
+}
+
+void ecrireEquipeMatchJson(EcrivainJson& json, const TEquipeMatch& equipe) {
+  texte(json, "NomEquipe", equipe.NomEquipe);
+  json.cle("Joueur").debutTableau();
+  for (int i = 1; i <= 11; ++i) {
+    const TJoueur& j = equipe.emplacement(i);
+    json.debutObjet();
+    texte(json, "Nom", j.Nom);
+    texte(json, "Pos", j.Pos);
+    json.cle("Niv").nombre(j.Niv);
+    json.finObjet();
+  }
+  json.finTableau();
+  json.cle("TireurPeno").debutObjet();
+  texte(json, "Nom", equipe.TireurPeno.Nom);
+  json.finObjet();
+  json.cle("JoueHJ").nombre(equipe.JoueHJ);
+  parLigne(json, "AvJD", equipe.AvJD);
+  parLigne(json, "AvDom", equipe.AvDom, false);
+  parLigne(json, "AvMot", equipe.AvMot, false);
+  const Repartition r = repartition(equipe);
+  parLigne(json, "SsTotal", r.sousTotal);
+  parLigne(json, "Total", r.total);
+}
+
+}  // namespace zbk::cli

@@ -1,0 +1,105 @@
+#include "Montrer.h"
+
+#include <string>
+
+#include "JsonDocument.h"
+#include "Rapport.h"
+#include "Texte.h"
+#include "formats/Chargeur.h"
+#include "formats/Erreurs.h"
+
+namespace zbk::cli {
+
+namespace {
+
+// One document as the loader gives it; a report also brings its text.
+struct Document {
+  std::string genre;
+  TEquipeIni equipeIni;
+  TEquipeMatch equipeMatch;
+  std::string rapport;
+};
+
+// Throws zbk::Erreur when the file cannot be read or is of no known kind.
+void charger(const std::string& nom, Document& d) {
+  ChargeDocument(nom, d.equipeIni, d.equipeMatch, d.genre);
+  if (d.genre.empty()) throw Erreur("Type de document inconnu");
+  if (d.genre == "cr") d.rapport = lireRapport(nom);
+}
+
+// The window's caption: "Visualisation [", "Eq. Match [" or "Equipe [".
+std::string legende(const Document& d, const std::string& nom) {
+  const char* debut = d.genre == "zbi"   ? "Visualisation ["
+                      : d.genre == "ord" ? "Eq. Match ["
+                                         : "Equipe [";
+  return debut + NomAffiche(nom) + "]";
+}
+
+void ecrireTexte(std::ostream& sortie, const Document& d, const std::string& nom) {
+  sortie << legende(d, nom) << "\n\n";
+  if (d.genre == "zbi") {
+    ecrireEquipeIniTexte(sortie, d.equipeIni);
+  } else if (d.genre == "ord") {
+    ecrireEquipeMatchTexte(sortie, d.equipeMatch);
+  } else {
+    sortie << d.rapport;
+    if (!d.rapport.empty() && !d.rapport.ends_with('\n')) sortie << '\n';
+  }
+}
+
+void ecrireJson(std::ostream& sortie, const Document& d, const std::string& nom) {
+  EcrivainJson json(sortie);
+  json.debutObjet().cle("fichier").texte(nom).cle("genre").texte(d.genre);
+  if (d.genre == "zbi")
+    ecrireEquipeIniJson(json, d.equipeIni);
+  else if (d.genre == "ord")
+    ecrireEquipeMatchJson(json, d.equipeMatch);
+  else
+    json.cle("texte").texte(d.rapport);
+  json.finObjet();
+  sortie << '\n';
+}
+
+void ecrireEchec(std::ostream& sortie, std::ostream& erreurs, bool json, const std::string& nom,
+                 const std::string& message) {
+  if (!json) {
+    erreurs << nom << ": " << message << '\n';
+    return;
+  }
+  EcrivainJson(sortie)
+      .debutObjet()
+      .cle("fichier")
+      .texte(nom)
+      .cle("erreur")
+      .texte(message)
+      .finObjet();
+  sortie << '\n';
+}
+
+}  // namespace
+
+int montrer(const Commande& commande, std::ostream& sortie, std::ostream& erreurs) {
+  int statut = 0;
+  bool premier = true;
+  for (const std::string_view fichier : commande.fichiers) {
+    const std::string nom(fichier);
+    Document d;
+    try {
+      charger(nom, d);
+    } catch (const Erreur& e) {
+      ecrireEchec(sortie, erreurs, commande.json, nom, e.what());
+      statut = 1;
+      continue;
+    }
+    if (commande.json) {
+      ecrireJson(sortie, d, nom);
+      continue;
+    }
+    if (!premier) sortie << '\n';
+    premier = false;
+    ecrireTexte(sortie, d, nom);
+  }
+  return statut;
+}
+
+}  // namespace zbk::cli

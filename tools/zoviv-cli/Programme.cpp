@@ -1,0 +1,42 @@
+#include "Programme.h"
+
+#include <algorithm>
+
+#include "Arguments.h"
+#include "Montrer.h"
+#include "Verifier.h"
+
+namespace zbk::cli {
+
+namespace {
+
+int lancer(const Commande& commande, std::ostream& sortie, std::ostream& erreurs) {
+  switch (commande.action) {
+    case Action::Montrer: return montrer(commande, sortie, erreurs);
+    case Action::Verifier: return verifier(commande, sortie);
+    case Action::Aide: sortie << TexteUsage; return StatutOK;
+  }
+  return StatutUsage;
+}
+
+}  // namespace
+
+int executer(std::span<const std::string_view> arguments, std::ostream& sortie,
+             std::ostream& erreurs) {
+  Commande commande;
+  try {
+    commande = lireArguments(arguments);
+  } catch (const ErreurUsage& e) {
+    erreurs << "zoviv-cli : " << e.what() << "\n\n" << TexteUsage;
+    return StatutUsage;
+  }
+  int statut = lancer(commande, sortie, erreurs);
+  // A report that did not reach its reader must not pass for a success.
+  if (!sortie.flush()) {
+    erreurs << "zoviv-cli : écriture impossible sur la sortie\n";
+    statut = std::max(statut, StatutProbleme);
+  }
+  return statut;
+}
+
+}  // namespace zbk::cli

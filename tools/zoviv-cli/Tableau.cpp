@@ -1,0 +1,55 @@
+#include "Tableau.h"
+
+#include <algorithm>
+
+#include "formats/Cp1252.h"
+
+namespace zbk::cli {
+
+namespace {
+
+std::string aligner(const std::string& cellule, std::size_t largeur, Cadrage a) {
+  const std::string marge(largeur - cellule.size(), ' ');
+  return a == Cadrage::Droite ? marge + cellule : cellule + marge;
+}
+
+void ecrireLigne(std::ostream& sortie, const std::vector<std::string>& cellules,
+                 const std::vector<Colonne>& colonnes, const std::vector<std::size_t>& largeurs) {
+  std::string ligne;
+  for (std::size_t c = 0; c < colonnes.size(); ++c) {
+    if (c > 0) ligne += "  ";
+    ligne += aligner(surUneLigne(cellules[c]), largeurs[c], colonnes[c].alignement);
+  }
+  ligne.erase(ligne.find_last_not_of(' ') + 1);
+  sortie << cp1252VersUtf8(ligne) << '\n';
+}
+
+}  // namespace
+
+void Tableau::ecrire(std::ostream& sortie) const {
+  std::vector<std::size_t> largeurs;
+  std::vector<std::string> titres;
+  for (const Colonne& c : colonnes_) {
+    largeurs.push_back(c.titre.size());
+    titres.push_back(c.titre);
+  }
+  for (const auto& ligne : lignes_)
+    for (std::size_t c = 0; c < largeurs.size(); ++c)
+      largeurs[c] = std::max(largeurs[c], ligne.at(c).size());
+  ecrireLigne(sortie, titres, colonnes_, largeurs);
+  for (const auto& ligne : lignes_) ecrireLigne(sortie, ligne, colonnes_, largeurs);
+}
+
+std::string surUneLigne(std::string texte) {
+  for (char& c : texte) {
+    const char32_t u = versUnicode(static_cast<std::uint8_t>(c));
+    if (u < 0x20 || (u >= 0x7F && u < 0xA0)) c = '?';
+  }
+  return texte;
+}
+
+std::string affichable(const std::string& cp1252) {
+  return cp1252VersUtf8(surUneLigne(cp1252));
+}
+
+}  // namespace zbk::cli

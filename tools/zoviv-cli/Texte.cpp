@@ -1,0 +1,114 @@
+#include "Texte.h"
+
+#include <vector>
+
+#include "Repartition.h"
+#include "Tableau.h"
+#include "formats/Entier.h"
+
+namespace zbk::cli {
+
+namespace {
+
+constexpr int LignesToujoursNiv = 10;  // rows 1 to 10 show the level even when unnamed
+constexpr int LignesToujoursAge = 9;   // rows 1 to 9 show the age even when unnamed
+
+std::string nombreOuBlanc(bool montre, std::int32_t valeur) {
+  return montre && valeur != 0 ? IntToStr(valeur) : std::string();
+}
+
+std::vector<std::string> ligneEffectif(int i, const TJoueur& j) {
+  const bool nomme = !j.Nom.vide();
+  const bool chiffres = nomme || i <= LignesToujoursNiv;
+  std::vector<std::string> l{j.Pos.texte(),
+                             j.Nom.texte(),
+                             chiffres ? IntToStr(j.Niv) : "",
+                             nomme || i <= LignesToujoursAge ? IntToStr(j.Age) : "",
+                             nombreOuBlanc(chiffres, j.Buts),
+                             nombreOuBlanc(chiffres, j.PD),
+                             nomme ? (j.Dispo == 1 ? "oui" : "non") : ""};
+  for (std::int32_t v : {j.Matchs, j.MatchsSt, j.MatchsLB, j.MatchsDF, j.MatchsMT, j.MatchsAV})
+    l.push_back(nombreOuBlanc(chiffres, v));
+  return l;
+}
+
+// A row of the grid; GB and LB have no home-advantage and motivation cells.
+std::vector<std::string> rangee(const char* titre, const auto& valeurs, bool avecGBLB = true) {
+  std::vector<std::string> r{titre};
+  for (int l = GB; l < NbLignes; ++l)
+    r.push_back(avecGBLB || l >= DF ? IntToStr(valeurs[static_cast<std::size_t>(l)]) : "");
+  return r;
+}
+
+// `debut` followed by the stored text, cut at 255 characters in all as the
+// window's label is; Windows-1252.
+std::string libelle(const std::string& debut, const ShortString& valeur) {
+  return (debut + valeur.texte()).substr(0, 255);
+}
+
+}  // namespace
+
+Tableau tableauEffectif(const TEquipeIni& equipe) {
+  using enum Cadrage;
+  Tableau t({{"Pos.", Gauche},
+             {"Nom", Gauche},
+             {"Niv.", Droite},
+             {"Age", Droite},
+             {"Buts", Droite},
+             {"PD", Droite},
+             {"Dispo", Gauche},
+             {"Match", Droite},
+             {"St", Droite},
+             {"LB", Droite},
+             {"DF", Droite},
+             {"MT", Droite},
+             {"AV", Droite}});
+  for (int i = 1; i <= NbEffectif; ++i) t.ajouter(ligneEffectif(i, equipe.emplacement(i)));
+  return t;
+}
+
+Tableau tableauLigneUp(const TEquipeMatch& equipe) {
+  using enum Cadrage;
+  Tableau t({{"Pos.", Gauche}, {"Nom", Gauche}, {"Niv.", Droite}});
+  for (int i = 1; i <= NbTitulaires; ++i) {
+    const TJoueur& j = equipe.emplacement(i);
+    t.ajouter({j.Pos.texte(), j.Nom.texte(), IntToStr(j.Niv)});
+  }
+  return t;
+}
+
+Tableau tableauPoints(const TEquipeMatch& equipe) {
+  using enum Cadrage;
+  Tableau t({{"", Gauche},
+             {"GB", Droite},
+             {"LB", Droite},
+             {"DF", Droite},
+             {"MT", Droite},
+             {"AV", Droite}});
+  const Repartition r = repartition(equipe);
+  t.ajouter(rangee("Ss Total", r.sousTotal));
+  t.ajouter(rangee("Jeu Dur", equipe.AvJD));
+  t.ajouter(rangee("Domicile", equipe.AvDom, false));
+  t.ajouter(rangee("Motivation", equipe.AvMot, false));
+  t.ajouter(rangee("Total", r.total));
+  return t;
+}
+
+void ecrireEquipeIniTexte(std::ostream& sortie, const TEquipeIni& equipe) {
+  sortie << affichable(libelle("Equipe : ", equipe.NomEquipe)) << '\n'
+         << "En Caisse : " << IntToStr(equipe.EnCaisse) << '\n'
+         << "PV : " << IntToStr(equipe.PV) << '\n'
+         << "PM : " << IntToStr(equipe.PM) << "\n\n";
+  tableauEffectif(equipe).ecrire(sortie);
+}
+
+void ecrireEquipeMatchTexte(std::ostream& sortie, const TEquipeMatch& equipe) {
+  sortie << affichable(libelle("Equipe : ", equipe.NomEquipe)) << "\n\n";
+  tableauLigneUp(equipe).ecrire(sortie);
+  sortie << affichable(libelle("Penalty : ", equipe.TireurPeno.Nom)) << '\n'
+         << (equipe.JoueHJ == 1 ? "Joue le HJ" : "Ne joue pas le HJ") << "\n\n"
+         << "Répartition des Points\n";
+  tableauPoints(equipe).ecrire(sortie);
+}
+
+}  // namespace zbk::cli

@@ -1,0 +1,45 @@
+#include "Utf8.h"
+
+#include <cstdint>
+
+namespace zbk::cli {
+
+namespace {
+
+bool continuation(std::uint8_t o) {
+  return (o & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::size_t longueurSequenceUtf8(std::string_view texte, std::size_t pos) {
+  const auto octet = [&](std::size_t k) { return static_cast<std::uint8_t>(texte[pos + k]); };
+  const std::uint8_t tete = octet(0);
+  if (tete < 0x80) return 1;
+  const std::size_t n = tete >= 0xC2 && tete <= 0xDF   ? 2
+                        : tete >= 0xE0 && tete <= 0xEF ? 3
+                        : tete >= 0xF0 && tete <= 0xF4 ? 4
+                                                       : 0;
+  if (n == 0 || texte.size() - pos < n) return 0;
+  for (std::size_t k = 1; k < n; ++k)
+    if (!continuation(octet(k))) return 0;
+  // The second byte's range rules out overlong forms, surrogates and values
+  // past U+10FFFF.
+  const std::uint8_t second = octet(1);
+  if (tete == 0xE0 && second < 0xA0) return 0;
+  if (tete == 0xED && second > 0x9F) return 0;
+  if (tete == 0xF0 && second < 0x90) return 0;
+  if (tete == 0xF4 && second > 0x8F) return 0;
+  return n;
+}
+
+bool estUtf8(std::string_view texte) {
+  for (std::size_t pos = 0; pos < texte.size();) {
+    const std::size_t n = longueurSequenceUtf8(texte, pos);
+    if (n == 0) return false;
+    pos += n;
+  }
+  return true;
+}
+
+}  // namespace zbk::cli

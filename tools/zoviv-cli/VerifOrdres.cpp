@@ -1,0 +1,130 @@
+#include "VerifOrdres.h"
+
+#include <algorithm>
+
+#include "Repartition.h"
+#include "entry/regles.h"
+#include "formats/Entier.h"
+
+namespace zbk::cli {
+
+namespace {
+
+// The faults a saved file can have that the entry never lets through, so it
+// has no message for them.
+namespace msgFichier {
+constexpr std::string_view EmplacementVide = "emplacement vide";
+constexpr std::string_view AbsentEquipe = "absent de l'équipe";
+constexpr std::string_view NiveauIncorrect = "niveau incorrect, attendu ";
+constexpr std::string_view AutreEquipe = "Le fichier d'ordres n'est pas celui de cette équipe";
+constexpr std::string_view PointsGBLB = "Points de domicile ou de motivation en GB ou LB";
+}  // namespace msgFichier
+
+// Gathers the problems in order; the same one met twice is kept once (a
+// negative value, say, is refused by each question it appears in).
+class Constat {
+ public:
+  void ajouter(int joueur, std::string message) {
+    Probleme p{joueur, std::move(message)};
+    if (std::find(problemes_.begin(), problemes_.end(), p) == problemes_.end())
+      problemes_.push_back(std::move(p));
+  }
+  // The sink a rule hands its messages to, for slot `joueur` (0: none).
+  Messages pour(int joueur = 0) {
+    return [this, joueur](const std::string& m) { ajouter(joueur, m); };
+  }
+  std::vector<Probleme> resultat() && { return std::move(problemes_); }
+
+ private:
+  std::vector<Probleme> problemes_;
+};
+
+bool dejaPlace(const TEquipeMatch& ordres, int i) {
+  const std::string nom = ordres.emplacement(i).Nom.texte();
+  for (int k = 1; k < i; ++k)
+    if (ordres.emplacement(k).Nom.texte() == nom) return true;
+  return false;
+}
+
+const TJoueur* footballeur(const TEquipeIni& equipe, const std::string& nom) {
+  for (int i = 1; i <= NbEffectif; ++i)
+    if (equipe.emplacement(i).Nom.texte() == nom) return &equipe.emplacement(i);
+  return nullptr;
+}
+
+// The offer check of the entry, run again on the footballer's entry in the
+// team file: available, qualified for GB or LB, and the level it grants.
+// The offside trap is checked on the file itself, so it is left out here.
+void verifierContreEquipe(Constat& c, const TJoueur& place, int i, const TEquipeIni& equipe) {
+  const TJoueur* origine = footballeur(equipe, place.Nom.texte());
+  if (!origine) {
+    c.ajouter(i, std::string(msgFichier::AbsentEquipe));
+    return;
+  }
+  TJoueur offert = *origine;
+  const ChoixJeu choix{.domicile = true, .hjNon = true};
+  if (Joueurs(
+          offert, place.Pos.texte(), choix, [] {}, c.pour(i)) &&
+      offert.Niv != place.Niv)
+    c.ajouter(i, std::string(msgFichier::NiveauIncorrect) + IntToStr(offert.Niv));
+}
+
+void verifierEmplacement(Constat& c, const TEquipeMatch& ordres, int i, const TEquipeIni* equipe) {
+  const TJoueur& j = ordres.emplacement(i);
+  if (j.Nom.vide()) {
+    c.ajouter(i, std::string(msgFichier::EmplacementVide));
+    return;
+  }
+  const int ligne = ligneDuCode(j.Pos.texte());
+  if (ligne < 0) c.ajouter(i, std::string(msg::ZoneInconnue));
+  if (dejaPlace(ordres, i)) c.ajouter(i, std::string(msg::DejaSelectionne));
+  if (ordres.JoueHJ == 1 && ligne == LB) c.ajouter(i, std::string(msg::HJSansLB));
+  if (equipe && ligne >= 0) verifierContreEquipe(c, j, i, *equipe);
+}
+
+bool donnes(const Points& p) {
+  return std::any_of(p.begin(), p.end(), [](std::int32_t v) { return v != 0; });
+}
+
+// Home advantage and motivation as the entry asks them: DF, MT and AV only.
+Points horsGBLB(const Points& p) {
+  return {0, 0, p[DF], p[MT], p[AV]};
+}
+
+// Each question is checked as its "Fin" checks it, when the file holds
+// points for it (no points is how a declined question is stored).
+void verifierPoints(Constat& c, const TEquipeMatch& ordres, const Totaux& niveaux,
+                    const TEquipeIni* equipe) {
+  if (donnes(ordres.AvJD))
+    VerifJeuDur(ordres.AvJD, IntToStr(ordres.AvJD[LB]), ordres.JoueHJ == 1, niveaux, c.pour());
+  if (donnes(horsGBLB(ordres.AvDom))) VerifDomicile(horsGBLB(ordres.AvDom), c.pour());
+  // Without the team, the most any team may give.
+  const std::int32_t motivation = equipe ? equipe->PM : 7;
+  if (donnes(horsGBLB(ordres.AvMot))) VerifMotivation(horsGBLB(ordres.AvMot), motivation, c.pour());
+  for (Ligne l : {GB, LB})
+    if (ordres.AvDom[l] != 0 || ordres.AvMot[l] != 0) {
+      c.ajouter(0, std::string(msgFichier::PointsGBLB));
+      break;
+    }
+}
+
+}  // namespace
+
+std::string texteProbleme(const Probleme& p) {
+  return p.joueur > 0 ? "Joueur " + IntToStr(p.joueur) + " : " + p.message : p.message;
+}
+
+std::vector<Probleme> verifierOrdres(const TEquipeMatch& ordres, const TEquipeIni* equipe) {
+  Constat c;
+  if (equipe && equipe->NomEquipe.texte() != ordres.NomEquipe.texte())
+    c.ajouter(0, std::string(msgFichier::AutreEquipe));
+  for (int i = 1; i <= NbTitulaires; ++i) verifierEmplacement(c, ordres, i, equipe);
+  VerifNbJoueur(alignement(ordres), c.pour());
+  VerifTireur(alignement(ordres), ordres.TireurPeno.Nom.texte(), c.pour());
+  const Repartition r = repartition(ordres);
+  verifierPoints(c, ordres, r.sousTotal, equipe);
+  VerifBalance(r.total, c.pour());
+  return std::move(c).resultat();
+}
+
+}  // namespace zbk::cli
