@@ -1,14 +1,15 @@
 // Building and filling the document windows, and start-up to the frame's
 // first paint compared with a bare QMainWindow started the same way.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <QPaintEvent>
-#include <chrono>
 #include <cstdio>
-#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/zbkprinc.h"
 #include "examples/Exemple.h"
@@ -18,33 +19,6 @@
 
 namespace {
 
-// Notes the first paint of the window it watches.
-class Guetteur : public QObject {
- public:
-  bool peint = false;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) peint = true;
-    return false;
-  }
-};
-
-// Nanoseconds from construction to the first paint of the window.
-template <typename Fabrique>
-double jusquAuPremierAffichage(Fabrique fabrique) {
-  QElapsedTimer chrono;
-  chrono.start();
-  std::unique_ptr<QWidget> fenetre = fabrique();
-  Guetteur g;
-  fenetre->installEventFilter(&g);
-  fenetre->show();
-  while (!g.peint) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  const double ns = static_cast<double>(chrono.nsecsElapsed());
-  fenetre->removeEventFilter(&g);
-  fenetre.reset();
-  QCoreApplication::processEvents();
-  return ns;
-}
-
 std::string fichierEquipe() {
   const std::string nom = "/tmp/zoviv-bench-equipe.zbki";
   const auto image = zbk::octets(zbk::equipeExemple());
@@ -52,24 +26,39 @@ std::string fichierEquipe() {
   return nom;
 }
 
+// Wall-clock nanoseconds of a process run to its end.
+double duree(std::vector<std::string> arguments) {
+  std::vector<char*> argv;
+  for (auto& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  QElapsedTimer chrono;
+  chrono.start();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int etat = 0;
+  waitpid(pid, &etat, 0);
+  return static_cast<double>(chrono.nsecsElapsed());
+}
+
+// From process start to the first paint: the frame with a team file named,
+// against a bare QMainWindow started the same way, alternately.
 void Demarrage(benchmark::State& etat) {
-  const QString equipe = QString::fromStdString(fichierEquipe());
-  double nu = 0, cadre = 0;
+  const std::string cible = ZBK_PREMIER_AFFICHAGE;
+  const std::string equipe = fichierEquipe();
+  double nu = 0, menu = 0, cadre = 0;
   for (auto _ : etat) {
-    nu += jusquAuPremierAffichage([] {
-      auto f = std::make_unique<QMainWindow>();
-      f->resize(800, 600);
-      return f;
-    });
-    cadre += jusquAuPremierAffichage(
-        [&] { return std::make_unique<zbk::Tfenzbk>(QStringList{equipe}); });
+    nu += duree({cible, "nu"});
+    menu += duree({cible, "menu"});
+    cadre += duree({cible, "cadre", equipe});
   }
   const double n = static_cast<double>(etat.iterations());
   etat.counters["QMainWindow_ms"] = nu / n / 1e6;
+  etat.counters["avec_menu_ms"] = menu / n / 1e6;
   etat.counters["Tfenzbk_ms"] = cadre / n / 1e6;
   etat.counters["rapport"] = cadre / nu;
+  etat.counters["rapport_menu"] = cadre / menu;
 }
-BENCHMARK(Demarrage)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(Demarrage)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void FeuilleEquipe(benchmark::State& etat) {
   const zbk::TEquipeIni equipe = zbk::equipeExemple();

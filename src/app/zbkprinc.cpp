@@ -94,8 +94,6 @@ Tfenzbk::Tfenzbk(QStringList arguments, QWidget* parent)
   createMenus();
   createToolBar();
   createStatusBar();
-  aboutBox_ = new TAboutBox(this);
-  creationequipe_ = new Tcreationequipe(this);
   LancementAFaire = true;
 }
 
@@ -222,7 +220,7 @@ void Tfenzbk::demarrer() {
   ChargeDocument(versSysteme(doc.chemin), doc.equipeIni, doc.equipeMatch, genre);
   doc.nom = QString::fromStdString(NomAffiche(doc.chemin.toStdString()));
   if (genre == "zbi") {
-    SaisieDemandee = plateforme().montrerModal(*creationequipe_) == mrOui;
+    SaisieDemandee = plateforme().montrerModal(creationequipe()) == mrOui;
     VoirEqIni(std::move(doc));
     Verticale1Click();
   } else if (genre == "ord") {
@@ -321,7 +319,17 @@ void Tfenzbk::Horizontale1Click() {
 }
 
 void Tfenzbk::APropos1Click() {
-  plateforme().montrerModal(*aboutBox_);
+  plateforme().montrerModal(AboutBox());
+}
+
+TAboutBox& Tfenzbk::AboutBox() {
+  if (!aboutBox_) aboutBox_ = new TAboutBox(this);
+  return *aboutBox_;
+}
+
+Tcreationequipe& Tfenzbk::creationequipe() {
+  if (!creationequipe_) creationequipe_ = new Tcreationequipe(this);
+  return *creationequipe_;
 }
 
 void Tfenzbk::Aide1Click() {

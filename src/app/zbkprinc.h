@@ -29,8 +29,10 @@ class Tfenzbk : public QMainWindow {
   explicit Tfenzbk(QStringList arguments = {}, QWidget* parent = nullptr);
 
   QMdiArea* zone() const { return zone_; }
-  TAboutBox* AboutBox() const { return aboutBox_; }
-  Tcreationequipe* creationequipe() const { return creationequipe_; }
+  // Both small windows are made the first time they are needed, then kept
+  // hidden for the whole run (the about box reopens where it was left).
+  TAboutBox& AboutBox();
+  Tcreationequipe& creationequipe();
 
   // Start-up: opens the document named by the joined arguments, once;
   // an error is shown in the error box.
