@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "Ressources.h"
 
@@ -16,24 +17,45 @@ namespace {
 struct Ligne {
   const char* nom;
   QPoint place;
-  int largeur;  // 0: sized to the text
+  int largeur;  // of the column the text is centred on; 0: none
   const char* texte;
   bool marron;
   bool souligne;
+  bool enDeuxLignes;
 };
+
+// The fonts that replace the design's are wider: a line that would pass the
+// panel's edge moves left, and shrinks only if that is not enough.
+void tenirDans(QLabel* e, int largeurPanneau) {
+  const int marge = 4;
+  QFont f = e->font();
+  while (e->width() > largeurPanneau - 2 * marge && f.pixelSize() > 8) {
+    f.setPixelSize(f.pixelSize() - 1);
+    e->setFont(f);
+    e->adjustSize();
+  }
+  if (e->x() + e->width() > largeurPanneau - marge)
+    e->move(std::max(marge, largeurPanneau - marge - e->width()), e->y());
+}
 
 // Our own credits.
 const Ligne Lignes[] = {
-    {"Label3", {128, 12}, 0, "Produit : ZBK Util \"zoviv\"", true, false},
-    {"Label4", {112, 39}, 153, "Version 1.4 beta  3 ; 9/97 - 8/98", true, false},
-    {"Label5", {128, 59}, 128, "Créé par l'équipe de développement zoviv", true, false},
-    {"Label6", {80, 110}, 0, "mail : zoviv@example.org", false, false},
-    {"Label7", {39, 126}, 0, "Web : https://zoviv.example.org", false, false},
-    {"Label12", {76, 159}, 0, "Fichier d'Aide : Anne Lacombe", true, true},
-    {"Label11", {78, 177}, 0, "mail : aide.zoviv@example.org", false, false},
-    {"Label10", {50, 194}, 0, "Web : https://zoviv.example.org/aide", false, false},
-    {"Label8", {31, 228}, 0, "Remerciements - Pour leur aide et leurs conseils", false, false},
-    {"Label9", {56, 244}, 0, "Camille Arnaud et Julien Marchal", false, false},
+    {"Label3", {128, 12}, 0, "Produit : ZBK Util \"zoviv\"", true, false, false},
+    {"Label4", {112, 39}, 153, "Version 1.4 beta  3 ; 9/97 - 8/98", true, false, false},
+    {"Label5", {128, 59}, 128, "Créé par l'équipe de développement zoviv", true, false, true},
+    {"Label6", {80, 110}, 0, "mail : zoviv@example.org", false, false, false},
+    {"Label7", {39, 126}, 0, "Web : https://zoviv.example.org", false, false, false},
+    {"Label12", {76, 159}, 0, "Fichier d'Aide : Anne Lacombe", true, true, false},
+    {"Label11", {78, 177}, 0, "mail : aide.zoviv@example.org", false, false, false},
+    {"Label10", {50, 194}, 0, "Web : https://zoviv.example.org/aide", false, false, false},
+    {"Label8",
+     {31, 228},
+     0,
+     "Remerciements - Pour leur aide et leurs conseils",
+     false,
+     false,
+     false},
+    {"Label9", {56, 244}, 0, "Camille Arnaud et Julien Marchal", false, false, false},
 };
 
 QLabel* etiquette(QWidget* panneau, const Ligne& l) {
@@ -46,13 +68,16 @@ QLabel* etiquette(QWidget* panneau, const Ligne& l) {
     e->setFont(f);
   }
   e->move(l.place);
-  if (l.largeur > 0) {
+  if (l.enDeuxLignes) {
     e->setWordWrap(true);
     e->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     e->resize(l.largeur, e->heightForWidth(l.largeur));
   } else {
     e->adjustSize();
+    // Centred on its column, however wide the font makes it.
+    if (l.largeur > 0) e->move(l.place.x() + (l.largeur - e->width()) / 2, l.place.y());
   }
+  tenirDans(e, panneau->width());
   return e;
 }
 

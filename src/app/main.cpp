@@ -3,6 +3,7 @@
 
 #include "Affichage.h"
 #include "platform/Plateforme.h"
+#include "platform/Polices.h"
 #include "zbkprinc.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("zoviv"));
   QApplication::setApplicationDisplayName(zbk::TitreApplication);
   QApplication::setDesktopFileName(QStringLiteral("zoviv"));
+  zbk::installerPolicesDeRemplacement();
   zbk::Tfenzbk fenzbk(QApplication::arguments().mid(1));
   fenzbk.show();
   return app.exec();
