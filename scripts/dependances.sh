@@ -19,7 +19,8 @@ installer_paquets() {
 }
 
 # What building and running the program needs.
-PAQUETS_PROGRAMME=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev fonts-dejavu-core fonts-liberation2)
+PAQUETS_PROGRAMME=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev fonts-dejavu-core fonts-liberation2
+  qt6-translations-l10n)
 # What the test suite needs on top of it.
 PAQUETS_TESTS=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils libxml2-utils
   shared-mime-info e2fsprogs)

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "Affichage.h"
+#include "platform/Langue.h"
 #include "platform/Plateforme.h"
 #include "platform/Polices.h"
 #include "zbkprinc.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationDisplayName(zbk::TitreApplication);
   QApplication::setDesktopFileName(QStringLiteral("zoviv"));
   zbk::installerPolicesDeRemplacement();
+  zbk::installerFrancais(app);
   zbk::Tfenzbk fenzbk(QApplication::arguments().mid(1));
   fenzbk.show();
   return app.exec();

@@ -89,7 +89,7 @@ Tfenzbk::Tfenzbk(QStringList arguments, QWidget* parent)
   const QRect ecran = QGuiApplication::primaryScreen()
                           ? QGuiApplication::primaryScreen()->availableGeometry()
                           : QRect(0, 0, 1024, 768);
-  resize(std::min(1060, ecran.width()), std::min(720, ecran.height()));
+  resize(std::min(1160, ecran.width()), std::min(720, ecran.height()));
   createActions();
   createMenus();
   createToolBar();

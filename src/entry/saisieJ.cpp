@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,7 +143,8 @@ void TSaisieMatch::construireJoueur() {
   BoitePosition->setCurrentIndex(-1);
   BoitePosition->lineEdit()->setMaxLength(10);
   NomJoueur = etiquette(this, "NomJoueur", TitreNom, 122, 93);
-  NumJ = etiquette(this, "NumJ", QStringLiteral("1"), 208, 93);
+  NumJ = etiquette(this, "NumJ", QString(), 208, 93);
+  fixerNumero(1);
   QNomJoueur = poser(new QLineEdit(this), "QNomJoueur", 228, 88, 98, 21);
   QNomJoueur->setMaxLength(ShortString::Taille - 1);
   Niveau = etiquette(this, "Niveau", QStringLiteral("Niveau  : "), 178, 122);
@@ -230,6 +232,13 @@ void TSaisieMatch::afficherTotaux() {
 void TSaisieMatch::fixerNumero(int numero) {
   numero_ = numero;
   ecrire(NumJ, entierVersTexte(numero));
+  // The number stands in the middle of the title's run of blanks, wherever
+  // the font in use puts that run.
+  const QFontMetrics m = NomJoueur->fontMetrics();
+  const qsizetype debutBlancs = TitreNom.indexOf(QStringLiteral("  "));
+  const int debut = m.horizontalAdvance(TitreNom.left(debutBlancs + 1));
+  const int blancs = m.horizontalAdvance(TitreNom.mid(debutBlancs + 1).chopped(1));
+  NumJ->move(NomJoueur->x() + debut + (blancs - NumJ->width()) / 2, NumJ->y());
 }
 
 void TSaisieMatch::poserQuestion(Question question) {

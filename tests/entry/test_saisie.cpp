@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMdiArea>
 #include <QRadioButton>
 
@@ -174,9 +176,17 @@ TEST_F(Saisie, TheDesignAtCreation) {
   for (const auto& pl : places) EXPECT_EQ(p().controle(pl.nom)->geometry(), pl.rect) << pl.nom;
   // Labels size themselves to their text: only their corner is fixed.
   const std::pair<const char*, QPoint> coins[] = {
-      {"NEq", {20, 13}},   {"NumJ", {208, 93}},   {"QNivM", {228, 124}}, {"NGB", {91, 229}},
-      {"NAV", {331, 228}}, {"TotMT", {241, 229}}, {"Choix", {72, 112}},  {"Label4", {109, 56}}};
+      {"NEq", {20, 13}},     {"QNivM", {228, 124}}, {"NGB", {91, 229}},   {"NAV", {331, 228}},
+      {"TotMT", {241, 229}}, {"Choix", {72, 112}},  {"Label4", {109, 56}}};
   for (const auto& [nom, coin] : coins) EXPECT_EQ(p().controle(nom)->pos(), coin) << nom;
+  // The number stands inside the title's run of blanks, clear of the words
+  // and of the colon, whatever the font.
+  const auto* titre = static_cast<QLabel*>(p().controle("NomJoueur"));
+  const QFontMetrics m = titre->fontMetrics();
+  const QRect numero = p().controle("NumJ")->geometry();
+  EXPECT_EQ(numero.top(), 93);
+  EXPECT_GE(numero.left(), titre->x() + m.horizontalAdvance(QStringLiteral("Nom du joueur ")));
+  EXPECT_LE(numero.right(), titre->x() + m.horizontalAdvance(titre->text().chopped(1)));
 
   struct Police {
     const char* nom;
