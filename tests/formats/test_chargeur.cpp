@@ -1,5 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include "formats/Chargeur.h"
 #include "formats/Erreurs.h"
@@ -115,13 +120,20 @@ TEST(Chargeur, ALongerFileIsReadUpToTheRecordSize) {
 }
 
 TEST(Chargeur, ReadOnlyFilesLoad) {
+  // Root ignores permission bits: an immutable file refuses writing even to
+  // root, as a read-only medium would, and must still load.
   DossierTemporaire d;
-  ecrireFichier(d / "ro.zbki", imageIni());
-  ::chmod((d / "ro.zbki").c_str(), 0444);
-  EXPECT_EQ(codeDuChargement(d / "ro.zbki"), 0);
-  // Root ignores permission bits; /proc files are truly read-only for it.
-  TEquipeIni ini;
-  EXPECT_THROW(LitEquipeIni("/proc/self/cmdline.zbki", ini), ErreurES);
+  const std::string nom = d / "ro.zbki";
+  ecrireFichier(nom, imageIni());
+  ASSERT_EQ(std::system(("chattr +i '" + nom + "' 2>/dev/null").c_str()), 0)
+      << "this file system cannot make a file immutable";
+  const int pourEcrire = ::open(nom.c_str(), O_RDWR);
+  const int erreur = errno;
+  if (pourEcrire >= 0) ::close(pourEcrire);
+  EXPECT_LT(pourEcrire, 0) << "the file must refuse writing";
+  EXPECT_EQ(codeES(erreur, nom), es::AccesRefuse);
+  EXPECT_EQ(codeDuChargement(nom), 0);
+  std::system(("chattr -i '" + nom + "'").c_str());
 }
 
 TEST(Chargeur, FailuresCarryTheGameNumbers) {
@@ -151,10 +163,14 @@ TEST(Chargeur, DevicesFailAtOnceInsteadOfReadingWithoutEnd) {
 
 TEST(Chargeur, MessagesByNumber) {
   const std::pair<int, const char*> cas[] = {
-      {2, "Fichier introuvable"},       {3, "Nom de fichier incorrect"},
-      {4, "Trop de fichiers ouverts"},  {5, "Accès au fichier refusé"},
-      {100, "Lecture au delà de la fin de fichier"}, {101, "Disque plein"},
-      {106, "Saisie numérique incorrecte"},          {123, "Erreur E/S 123"},
+      {2, "Fichier introuvable"},
+      {3, "Nom de fichier incorrect"},
+      {4, "Trop de fichiers ouverts"},
+      {5, "Accès au fichier refusé"},
+      {100, "Lecture au delà de la fin de fichier"},
+      {101, "Disque plein"},
+      {106, "Saisie numérique incorrecte"},
+      {123, "Erreur E/S 123"},
   };
   for (const auto& [code, texte] : cas) EXPECT_STREQ(ErreurES(code).what(), texte);
 }
