@@ -307,15 +307,21 @@ void TSaisieMatch::NetEcr() {
   }
 }
 
-void TSaisieMatch::JSuivantClick() {
+// A footballer must stand in the slot and the line-up pass the step check;
+// the totals show what the check summed either way.
+bool TSaisieMatch::etapeValide() {
   if (QNivM->text().isEmpty()) {
     boites()(std::string(msg::SelectionnerJoueur));
-    return;
+    return false;
   }
   const bool passe =
       verif(alignement(equipe_), numero_, vers1252(QNomJoueur->text()), niveaux_, boites());
   afficherTotaux();
-  if (!passe) return;
+  return passe;
+}
+
+void TSaisieMatch::JSuivantClick() {
+  if (!etapeValide()) return;
   fixerNumero(numero_ + 1);
   JPrecedent->show();
   if (numero_ == NbTitulaires) {
@@ -335,15 +341,9 @@ void TSaisieMatch::JPrecedentClick() {
 }
 
 void TSaisieMatch::BoutonPenoClick() {
-  // A line-up of ten must not reach the file.
-  if (QNivM->text().isEmpty()) {
-    boites()(std::string(msg::SelectionnerJoueur));
-    return;
-  }
-  const bool passe =
-      verif(alignement(equipe_), numero_, vers1252(QNomJoueur->text()), niveaux_, boites());
-  afficherTotaux();
-  if (!passe || !VerifBalance(totaux(), boites()) || !VerifNbJoueur(alignement(equipe_), boites()))
+  // An empty footballer 11 is refused too: a line-up of ten must not reach the file.
+  if (!etapeValide() || !VerifBalance(totaux(), boites()) ||
+      !VerifNbJoueur(alignement(equipe_), boites()))
     return;
 
   etape_ = Etape::Tireur;

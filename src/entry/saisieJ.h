@@ -58,6 +58,7 @@ class TSaisieMatch : public QWidget, public RecepteurJoueur {
   void VireNonChoix();
   void lirePtsMotivation();
   void NetEcr();
+  bool etapeValide();
   void JSuivantClick();
   void JPrecedentClick();
   void BoutonPenoClick();

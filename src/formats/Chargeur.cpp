@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "Descripteur.h"
 #include "Erreurs.h"
 
 namespace zbk {
@@ -29,24 +30,9 @@ std::string finMinuscule(const std::string& nom, std::size_t n) {
   throw ErreurES(codeES(erreurSysteme, nom));
 }
 
-// Closes the descriptor whatever happens.
-class Descripteur {
- public:
-  explicit Descripteur(int fd) : fd_(fd) {}
-  ~Descripteur() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descripteur(const Descripteur&) = delete;
-  Descripteur& operator=(const Descripteur&) = delete;
-  int get() const { return fd_; }
-  int liberer() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
-
 template <typename Record>
-void lireRecord(const std::string& nom, Record& dest, Record (*lire)(std::span<const std::uint8_t, Record::Taille>)) {
+void lireRecord(const std::string& nom, Record& dest,
+                Record (*lire)(std::span<const std::uint8_t, Record::Taille>)) {
   std::array<std::uint8_t, Record::Taille> tampon{};
   lireDebutFichier(nom, tampon.data(), tampon.size());
   dest = lire(tampon);
@@ -105,7 +91,9 @@ bool LitEquipeMatch(const std::string& nom, TEquipeMatch& equipeMatch) {
   return true;
 }
 
-bool LitCompteRendu(const std::string&) { return false; }
+bool LitCompteRendu(const std::string&) {
+  return false;
+}
 
 void NomSansChemin(std::string& nom) {
   const auto p = nom.rfind('\\');

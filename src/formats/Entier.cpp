@@ -10,9 +10,12 @@ namespace {
 
 int valeurChiffre(char c, int base) {
   int v = -1;
-  if (c >= '0' && c <= '9') v = c - '0';
-  else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-  else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+  if (c >= '0' && c <= '9')
+    v = c - '0';
+  else if (c >= 'a' && c <= 'f')
+    v = c - 'a' + 10;
+  else if (c >= 'A' && c <= 'F')
+    v = c - 'A' + 10;
   return v < base ? v : -1;
 }
 
@@ -28,7 +31,8 @@ std::int32_t StrToInt(std::string_view texte) {
     base = 16;
     ++i;
   }
-  const std::int64_t limite = std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negatif ? 1 : 0);
+  const std::int64_t limite =
+      std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negatif ? 1 : 0);
   std::int64_t valeur = 0;
   const std::size_t debut = i;
   for (; i < texte.size(); ++i) {
@@ -41,6 +45,8 @@ std::int32_t StrToInt(std::string_view texte) {
   return static_cast<std::int32_t>(negatif ? -valeur : valeur);
 }
 
-std::string IntToStr(std::int64_t valeur) { return std::to_string(valeur); }
+std::string IntToStr(std::int64_t valeur) {
+  return std::to_string(valeur);
+}
 
 }  // namespace zbk

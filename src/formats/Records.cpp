@@ -165,9 +165,8 @@ void viderJoueur(TJoueur& joueur) {
   joueur.Pos.vider();
   joueur.Dispo = 1;
   for (std::int32_t* champ :
-       {&joueur.Niv, &joueur.Age, &joueur.PD, &joueur.JourneesIndispo, &joueur.Buts,
-        &joueur.Matchs, &joueur.MatchsSt, &joueur.MatchsLB, &joueur.MatchsDF, &joueur.MatchsMT,
-        &joueur.MatchsAV})
+       {&joueur.Niv, &joueur.Age, &joueur.PD, &joueur.JourneesIndispo, &joueur.Buts, &joueur.Matchs,
+        &joueur.MatchsSt, &joueur.MatchsLB, &joueur.MatchsDF, &joueur.MatchsMT, &joueur.MatchsAV})
     *champ = 0;
 }
 

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <cstddef>
 
+#include "formats/CompteRendu.h"
+
 class QPlainTextEdit;
 
 namespace zbk {
@@ -13,7 +15,7 @@ class TCR : public QWidget {
 
  public:
   // The largest report shown (16 MiB): a larger one is not read at all.
-  static constexpr std::size_t Capacite = std::size_t{16} << 20;
+  static constexpr std::size_t Capacite = CapaciteCompteRendu;
 
   explicit TCR(QWidget* parent = nullptr);
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Utf8.h"
+#include "formats/Utf8.h"
 
 namespace zbk::cli {
 

@@ -4,22 +4,22 @@
 
 #include <filesystem>
 
-#include "Rapport.h"
+#include "formats/CompteRendu.h"
 #include "formats/Erreurs.h"
 #include "support/Fichiers.h"
 
-using namespace zbk::cli;
+using namespace zbk;
 using zbk::test::DossierTemporaire;
 using zbk::test::ecrireFichier;
 
-struct CasRapport {
+struct CasCompteRendu {
   std::string_view octets;
   std::string_view texte;
 };
 
-TEST(Rapport, LineEndsAndEncodingAsTheReportWindowReadsThem) {
+TEST(CompteRendu, LineEndsAndEncodingAsTheReportWindowReadsThem) {
   using namespace std::string_view_literals;
-  const CasRapport cas[] = {
+  const CasCompteRendu cas[] = {
       {"", ""},
       {"a\r\nb\rc\nd", "a\nb\nc\nd"},
       {"\r\r\n\n\n\r", "\n\n\n\n\n"},
@@ -31,39 +31,41 @@ TEST(Rapport, LineEndsAndEncodingAsTheReportWindowReadsThem) {
       {"\xEF\xBB\xBF\xE9", "ï»¿é"},
       {"nul\0ici"sv, "nul\0ici"sv},
   };
-  for (const CasRapport& c : cas)
-    EXPECT_EQ(finsDeLigneUnix(decoderRapport(c.octets)), c.texte) << c.texte;
+  for (const CasCompteRendu& c : cas) {
+    EXPECT_EQ(finsDeLigne(compteRenduEnUtf8(c.octets), "\n"), c.texte) << c.texte;
+  }
+  EXPECT_EQ(finsDeLigne("a\rb\nc\r\nd\n\r", "\r\n"), "a\r\nb\r\nc\r\nd\r\n\r\n");
 }
 
-TEST(Rapport, ReadFromItsFullPath) {
+TEST(CompteRendu, ReadWholeFromItsPath) {
   DossierTemporaire d;
   ecrireFichier(d / "j12.cr", std::string("Score : 2-1\r\n"));
-  EXPECT_EQ(lireRapport(d / "j12.cr"), "Score : 2-1\n");
+  EXPECT_EQ(lireCompteRendu(d / "j12.cr"), "Score : 2-1\r\n");
   ecrireFichier(d / "vide.cr", std::string());
-  EXPECT_EQ(lireRapport(d / "vide.cr"), "");
+  EXPECT_EQ(lireCompteRendu(d / "vide.cr"), "");
 }
 
-TEST(Rapport, FailsWithTheWindowsMessages) {
+TEST(CompteRendu, FailsWithTheWindowsMessages) {
   DossierTemporaire d;
   const std::string grand = d / "grand.cr";
   ecrireFichier(grand, std::string());
-  std::filesystem::resize_file(grand, CapaciteRapport + 1);
+  std::filesystem::resize_file(grand, CapaciteCompteRendu + 1);
   const std::string juste = d / "juste.cr";
   ecrireFichier(juste, std::string());
-  std::filesystem::resize_file(juste, CapaciteRapport);
+  std::filesystem::resize_file(juste, CapaciteCompteRendu);
   ::mkfifo((d / "tube.cr").c_str(), 0600);
   std::filesystem::create_directory(d / "dossier.cr");
 
-  EXPECT_EQ(lireRapport(juste).size(), CapaciteRapport);
+  EXPECT_EQ(lireCompteRendu(juste).size(), CapaciteCompteRendu);
   const std::pair<std::string, std::string> cas[] = {
       {grand, "Le texte dépasse la capacité du mémo"},
-      {d / "absent.cr", "Ne peut ouvrir le fichier " + (d / "absent.cr")},
-      {d / "tube.cr", "Ne peut ouvrir le fichier " + (d / "tube.cr")},
-      {d / "dossier.cr", "Ne peut ouvrir le fichier " + (d / "dossier.cr")},
+      {d / "absent.cr", "Ne peut ouvrir le fichier absent.cr"},
+      {d / "tube.cr", "Ne peut ouvrir le fichier tube.cr"},
+      {d / "dossier.cr", "Ne peut ouvrir le fichier dossier.cr"},
   };
   for (const auto& [nom, message] : cas) {
     try {
-      lireRapport(nom);
+      lireCompteRendu(nom);
       ADD_FAILURE() << "read: " << nom;
     } catch (const zbk::Erreur& e) {
       EXPECT_EQ(e.what(), message);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace zbk::cli {
+namespace zbk {
 
 namespace {
 
@@ -42,4 +42,4 @@ bool estUtf8(std::string_view texte) {
   return true;
 }
 
-}  // namespace zbk::cli
+}  // namespace zbk

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace zbk::cli {
+namespace zbk {
 
 // The length of the well-formed UTF-8 sequence that starts at `pos`, or 0 when
 // the bytes there are not one (overlong forms, surrogates and values past
@@ -13,4 +13,4 @@ std::size_t longueurSequenceUtf8(std::string_view texte, std::size_t pos);
 
 bool estUtf8(std::string_view texte);
 
-}  // namespace zbk::cli
+}  // namespace zbk

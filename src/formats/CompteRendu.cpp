@@ -1,0 +1,74 @@
+#include "CompteRendu.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+
+#include "Chargeur.h"
+#include "Cp1252.h"
+#include "Descripteur.h"
+#include "Erreurs.h"
+#include "Utf8.h"
+
+namespace zbk {
+
+namespace {
+
+constexpr std::string_view MarqueUtf8 = "\xEF\xBB\xBF";
+
+[[noreturn]] void illisible(const std::string& chemin) {
+  throw Erreur("Ne peut ouvrir le fichier " + NomAffiche(chemin));
+}
+
+[[noreturn]] void tropGrand() {
+  throw Erreur("Le texte dépasse la capacité du mémo");
+}
+
+}  // namespace
+
+std::string lireCompteRendu(const std::string& chemin) {
+  // O_NONBLOCK: opening a FIFO with no writer must not wait.
+  Descripteur fd(::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  struct stat st {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) illisible(chemin);
+  if (static_cast<std::uintmax_t>(st.st_size) > CapaciteCompteRendu) tropGrand();
+  // Sizes can lie (files of /proc say 0, a file may grow): read to the end,
+  // one block past the capacity at most.
+  std::string octets;
+  octets.reserve(static_cast<std::size_t>(st.st_size));
+  char bloc[1 << 16];
+  while (octets.size() <= CapaciteCompteRendu) {
+    const ssize_t n = ::read(fd.get(), bloc, sizeof bloc);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) illisible(chemin);
+    if (n == 0) return octets;
+    octets.append(bloc, static_cast<std::size_t>(n));
+  }
+  tropGrand();
+}
+
+std::string compteRenduEnUtf8(std::string_view octets) {
+  if (!estUtf8(octets)) return cp1252VersUtf8(octets);
+  if (octets.starts_with(MarqueUtf8)) octets.remove_prefix(MarqueUtf8.size());
+  return std::string(octets);
+}
+
+std::string finsDeLigne(std::string_view texte, std::string_view fin) {
+  std::string s;
+  s.reserve(texte.size() + texte.size() / 32);
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const char c = texte[i];
+    if (c != '\r' && c != '\n') {
+      s += c;
+      continue;
+    }
+    s += fin;
+    if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
+  }
+  return s;
+}
+
+}  // namespace zbk
