@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto match = image<zbk::TEquipeMatch::Taille>(data, size);
   const zbk::TEquipeMatch e = zbk::lireEquipeMatch(match);
   if (zbk::octets(e) != match) std::abort();
-  for (int i = 1; i <= zbk::NbEmplacements; ++i) (void)zbk::ligneDuCode(e.emplacement(i).Pos.texte());
+  for (int i = 1; i <= zbk::NbEmplacements; ++i)
+    (void)zbk::ligneDuCode(e.emplacement(i).Pos.texte());
 
   std::string nom(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 300));
   (void)zbk::genreDuNom(nom);
