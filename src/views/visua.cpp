@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRawFont>
 
@@ -217,7 +218,9 @@ void TVisualisation::NomClick(int i) {
 }
 
 bool TVisualisation::eventFilter(QObject* objet, QEvent* evenement) {
-  if (evenement->type() == QEvent::MouseButtonDblClick)
+  // A double-click of another button (a stray right click) picks nobody.
+  if (evenement->type() == QEvent::MouseButtonDblClick &&
+      static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton)
     for (int i = 1; i <= NbEffectif; ++i)
       if (objet == rangees_[i - 1].Nom) {
         NomClick(i);

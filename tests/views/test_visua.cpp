@@ -283,6 +283,14 @@ TEST_F(DoubleClic, ASingleClickHandsOverNobodyInAnyRow) {
   for (int i = 1; i <= 19; ++i) EXPECT_TRUE(saisie.recus[i - 1] == a.emplacement(i)) << i;
 }
 
+TEST_F(DoubleClic, OnlyTheLeftButtonPicksAFootballer) {
+  RecepteurTest saisie;
+  for (const Qt::MouseButton bouton : {Qt::RightButton, Qt::MiddleButton})
+    QTest::mouseDClick(controle(*fa, "Nom4"), bouton);
+  EXPECT_TRUE(saisie.recus.empty());
+  EXPECT_EQ(couleur(controle(*fa, "Nom4")), Noir);
+}
+
 TEST_F(DoubleClic, WithNoEntryOpenNothingIsHandedOverButTheNameTurnsOlive) {
   RecepteurTest ancienne;
   { RecepteurTest derniere; }  // the entry opened last is closed: none is open
