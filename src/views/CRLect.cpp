@@ -39,6 +39,8 @@ TCR::TCR(QWidget* parent) : QWidget(parent) {
   Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Reports align their columns with tabs every eight characters.
+  Memo->setTabStopDistance(8 * Memo->fontMetrics().horizontalAdvance(u' '));
   Memo->setPlainText(QString(LignesVides - 1, u'\n'));
   auto* disposition = new QVBoxLayout(this);
   disposition->setContentsMargins(0, 0, 0, 0);
