@@ -139,6 +139,9 @@ void TSaisieMatch::construireJoueur() {
   BoitePosition = poser(new QComboBox(this), "BoitePosition", 228, 52, 72, 21);
   BoitePosition->setEditable(true);
   BoitePosition->setInsertPolicy(QComboBox::NoInsert);
+  // The position is used as typed: Qt's completer would turn "g" into "gB"
+  // while typing and "gb" into "GB" when the box loses focus.
+  BoitePosition->setCompleter(nullptr);
   BoitePosition->addItems({"GB", "LB", "DF", "MT", "AV"});
   BoitePosition->setCurrentIndex(-1);
   BoitePosition->lineEdit()->setMaxLength(10);
