@@ -61,6 +61,8 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int x,
                   const std::optional<QFont>& f = {}, const std::optional<QColor>& couleur = {}) {
   auto* e = new QLabel(parent);
   e->setObjectName(QString::fromLatin1(nom));
+  // Captions are shown as written: a team name may look like markup.
+  e->setTextFormat(Qt::PlainText);
   e->move(x, y);
   if (f) e->setFont(*f);
   if (couleur) colorer(e, *couleur);

@@ -258,6 +258,15 @@ TEST_F(Saisie, AnEntryStartsFromAClearedRecord) {
   EXPECT_EQ(e.TireurPeno, TJoueur{});
 }
 
+// A name that looks like markup is still the name, every character shown.
+TEST_F(Saisie, TheTeamNameIsShownAsWritten) {
+  equipe_.NomEquipe.fixer("<i>Zoviv</i> &amp; <b>Co</b>");
+  ouvrir();
+  const auto* nom = p().controle<QLabel>("NEq");
+  EXPECT_EQ(nom->text(), "<i>Zoviv</i> &amp; <b>Co</b>");
+  EXPECT_GE(nom->width(), nom->fontMetrics().horizontalAdvance(nom->text()));
+}
+
 TEST_F(Saisie, FootballerStepsCheckAndMove) {
   ouvrir();
   p().cliquer("JSuivant");
