@@ -61,6 +61,8 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int x,
                   const std::optional<QFont>& f = {}, const std::optional<QColor>& couleur = {}) {
   auto* e = new QLabel(parent);
   e->setObjectName(QString::fromLatin1(nom));
+  // Captions are shown as written: a team name may look like markup.
+  e->setTextFormat(Qt::PlainText);
   e->move(x, y);
   if (f) e->setFont(*f);
   if (couleur) colorer(e, *couleur);
@@ -139,6 +141,9 @@ void TSaisieMatch::construireJoueur() {
   BoitePosition = poser(new QComboBox(this), "BoitePosition", 228, 52, 72, 21);
   BoitePosition->setEditable(true);
   BoitePosition->setInsertPolicy(QComboBox::NoInsert);
+  // The position is used as typed: Qt's completer would turn "g" into "gB"
+  // while typing and "gb" into "GB" when the box loses focus.
+  BoitePosition->setCompleter(nullptr);
   BoitePosition->addItems({"GB", "LB", "DF", "MT", "AV"});
   BoitePosition->setCurrentIndex(-1);
   BoitePosition->lineEdit()->setMaxLength(10);

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 
 #include "entry/Fige.h"
@@ -257,6 +258,15 @@ TEST_F(Saisie, AnEntryStartsFromAClearedRecord) {
   EXPECT_EQ(e.TireurPeno, TJoueur{});
 }
 
+// A name that looks like markup is still the name, every character shown.
+TEST_F(Saisie, TheTeamNameIsShownAsWritten) {
+  equipe_.NomEquipe.fixer("<i>Zoviv</i> &amp; <b>Co</b>");
+  ouvrir();
+  const auto* nom = p().controle<QLabel>("NEq");
+  EXPECT_EQ(nom->text(), "<i>Zoviv</i> &amp; <b>Co</b>");
+  EXPECT_GE(nom->width(), nom->fontMetrics().horizontalAdvance(nom->text()));
+}
+
 TEST_F(Saisie, FootballerStepsCheckAndMove) {
   ouvrir();
   p().cliquer("JSuivant");
@@ -357,6 +367,29 @@ TEST_F(Saisie, AnUnknownZoneIsCaughtByTheNextStep) {
   EXPECT_EQ(plateforme_.messages, QStringList{"Cette zone n'existe pas."});
   EXPECT_EQ(p().texte("NumJ"), "2");
   EXPECT_EQ(p().totaux(), (QStringList{"6", "0", "0", "0", "0"}));
+}
+
+// Typed with the box focused, then left for the team sheet as a manager
+// does: neither the typing nor the leaving turns the text into a list item.
+TEST_F(Saisie, APositionStaysAsTyped) {
+  ouvrir();
+  choisir(true, false);
+  zone_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&zone_));
+  auto* boite = p().controle<QComboBox>("BoitePosition");
+  boite->setFocus();
+  ASSERT_TRUE(boite->lineEdit()->hasFocus());
+  p().position("g");
+  EXPECT_EQ(boite->currentText(), "g");
+  p().position("gb");
+  zone_.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(feuille_->parentWidget()));
+  ASSERT_FALSE(boite->lineEdit()->hasFocus());
+  EXPECT_EQ(boite->currentText(), "gb");
+
+  offrir(1);  // the goalkeeper: "gb" is not among his positions
+  EXPECT_TRUE(plateforme_.messages.isEmpty());
+  EXPECT_EQ(p().texte("QNivM"), "5");
+  EXPECT_EQ(saisie_->EquipeMatch().emplacement(1).Pos.texte(), "gb");
 }
 
 TEST_F(Saisie, FootballerElevenLeadsToPenalty) {
