@@ -25,14 +25,20 @@ Plateforme* installee = nullptr;
 
 void boite(QWidget* parent, QMessageBox::Icon icone, const QString& texte) {
   QMessageBox b(icone, TitreApplication, texte, QMessageBox::Ok, parent);
+  // Messages may quote what was typed or read from a file: never markup.
+  b.setTextFormat(Qt::PlainText);
   b.exec();
 }
 
 }  // namespace
 
-Plateforme& plateforme() { return installee ? *installee : plateformeQt(); }
+Plateforme& plateforme() {
+  return installee ? *installee : plateformeQt();
+}
 
-Plateforme* installerPlateforme(Plateforme* p) { return std::exchange(installee, p); }
+Plateforme* installerPlateforme(Plateforme* p) {
+  return std::exchange(installee, p);
+}
 
 QString filtreQt(const QString& filtre) {
   const QStringList elements = filtre.split(QLatin1Char('|'));
@@ -79,7 +85,9 @@ void PlateformeQt::erreur(QWidget* parent, const QString& texte) {
   boite(parent, QMessageBox::Critical, texte + QLatin1Char('.'));
 }
 
-int PlateformeQt::montrerModal(QDialog& fenetre) { return fenetre.exec(); }
+int PlateformeQt::montrerModal(QDialog& fenetre) {
+  return fenetre.exec();
+}
 
 QString cheminAide(const QString& fichier) {
   const QString dossierProgramme = QCoreApplication::applicationDirPath();

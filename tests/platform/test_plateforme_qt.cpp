@@ -18,10 +18,10 @@ struct BoiteVue {
   QString titre, texte;
   QMessageBox::Icon icone = QMessageBox::NoIcon;
   int boutons = 0;
+  Qt::TextFormat format = Qt::AutoText;
 };
 
 }  // namespace
-
 
 TEST(PlateformeQt, PlainAndErrorBoxesAreTitledAndDecoratedAsTheGameShowsThem) {
   PlateformeQt p;
@@ -30,7 +30,8 @@ TEST(PlateformeQt, PlainAndErrorBoxesAreTitledAndDecoratedAsTheGameShowsThem) {
     QTimer::singleShot(0, [vue] {
       auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       ASSERT_NE(b, nullptr);
-      *vue = {b->windowTitle(), b->text(), b->icon(), static_cast<int>(b->buttons().size())};
+      *vue = {b->windowTitle(), b->text(), b->icon(), static_cast<int>(b->buttons().size()),
+              b->textFormat()};
       b->button(QMessageBox::Ok)->click();
     });
     if (estErreur)
@@ -39,6 +40,7 @@ TEST(PlateformeQt, PlainAndErrorBoxesAreTitledAndDecoratedAsTheGameShowsThem) {
       p.message(nullptr, QStringLiteral("Vous avez trop de LB!!! Corrigez!"));
     EXPECT_EQ(vue->titre, QStringLiteral("Zembak Arena Util"));
     EXPECT_EQ(vue->boutons, 1);
+    EXPECT_EQ(vue->format, Qt::PlainText) << "a typed '<b>' must show as typed";
     EXPECT_EQ(vue->icone, estErreur ? QMessageBox::Critical : QMessageBox::NoIcon);
     EXPECT_EQ(vue->texte, estErreur ? QStringLiteral("Fichier introuvable.")
                                     : QStringLiteral("Vous avez trop de LB!!! Corrigez!"));
