@@ -149,6 +149,22 @@ TEST(VerifOrdres, EveryProblemIsReportedNotOnlyTheFirst) {
                                    {0, "Points de domicile ou de motivation en GB ou LB"}}));
 }
 
+TEST(VerifOrdres, EveryRuleOfAPointsQuestionIsReportedNotOnlyTheFirst) {
+  TEquipeMatch o = test::ordresValides();
+  o.JoueHJ = 1;
+  o.emplacement(2).Pos.fixer("DF");
+  // 13 in all, odd on GB, on LB with the offside trap, GB raised to 11.
+  o.AvJD = {11, 2, 0, 0, 0};
+  o.AvDom = {0, 0, -1, 0, 0};
+  EXPECT_EQ(verifierOrdres(o, nullptr),
+            (std::vector<Probleme>{{0, "Les points ne peuvent pas être négatifs"},
+                                   {0, "Vous n'avez que 10 points à attribuer"},
+                                   {0, "Il faut 2 pts de JD pour augmenter GB ou LB de 1 niveau"},
+                                   {0, "Vous jouez HJ, il ne peut pas y avoir de points en LB"},
+                                   {0, "GB et LB ne peuvent être augmentée au-delà de 10 points"},
+                                   {0, "Vous n'avez que 6 Points à attribuer"}}));
+}
+
 TEST(VerifOrdres, AgainstTheTeamFileEachFaultGivesItsMessage) {
   const CasFaute cas[] = {
       {"another team",

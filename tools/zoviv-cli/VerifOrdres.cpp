@@ -1,6 +1,7 @@
 #include "VerifOrdres.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "Repartition.h"
 #include "entry/regles.h"
@@ -86,21 +87,42 @@ bool donnes(const Points& p) {
   return std::any_of(p.begin(), p.end(), [](std::int32_t v) { return v != 0; });
 }
 
+bool negatifs(const Points& p) {
+  return std::any_of(p.begin(), p.end(), [](std::int32_t v) { return v < 0; });
+}
+
+std::int64_t somme(const Points& p) {
+  return std::accumulate(p.begin(), p.end(), std::int64_t{0});
+}
+
 // Home advantage and motivation as the entry asks them: DF, MT and AV only.
 Points horsGBLB(const Points& p) {
   return {0, 0, p[DF], p[MT], p[AV]};
+}
+
+// The rules of the hard-play question one by one: the entry stops at the
+// first broken, a file gets every one.
+void verifierJeuDur(Constat& c, const Points& jd, bool joueHJ, const Totaux& niveaux) {
+  if (somme(jd) > 10) c.ajouter(0, std::string(msg::DixPoints));
+  if (jd[GB] % 2 != 0 || jd[LB] % 2 != 0) c.ajouter(0, std::string(msg::JDPairs));
+  if (joueHJ && jd[LB] != 0) c.ajouter(0, std::string(msg::HJSansPointsLB));
+  if (niveaux[GB] + jd[GB] / 2 > 10 || niveaux[LB] + jd[LB] / 2 > 10)
+    c.ajouter(0, std::string(msg::GBLBDix));
 }
 
 // Each question is checked as its "Fin" checks it, when the file holds
 // points for it (no points is how a declined question is stored).
 void verifierPoints(Constat& c, const TEquipeMatch& ordres, const Totaux& niveaux,
                     const TEquipeIni* equipe) {
-  if (donnes(ordres.AvJD))
-    VerifJeuDur(ordres.AvJD, IntToStr(ordres.AvJD[LB]), ordres.JoueHJ == 1, niveaux, c.pour());
-  if (donnes(horsGBLB(ordres.AvDom))) VerifDomicile(horsGBLB(ordres.AvDom), c.pour());
+  const Points domicile = horsGBLB(ordres.AvDom), motivation = horsGBLB(ordres.AvMot);
+  if (negatifs(ordres.AvJD) || negatifs(domicile) || negatifs(motivation))
+    c.ajouter(0, std::string(msg::PointsNegatifs));
+  if (donnes(ordres.AvJD)) verifierJeuDur(c, ordres.AvJD, ordres.JoueHJ == 1, niveaux);
+  if (donnes(domicile) && somme(domicile) != 6) c.ajouter(0, std::string(msg::SixPoints));
   // Without the team, the most any team may give.
-  const std::int32_t motivation = equipe ? equipe->PM : 7;
-  if (donnes(horsGBLB(ordres.AvMot))) VerifMotivation(horsGBLB(ordres.AvMot), motivation, c.pour());
+  const std::int64_t disponibles = equipe ? equipe->PM : 7;
+  if (donnes(motivation) && (somme(motivation) > 7 || somme(motivation) > disponibles))
+    c.ajouter(0, messageMotivation(std::min<std::int64_t>(disponibles, 7)));
   for (Ligne l : {GB, LB})
     if (ordres.AvDom[l] != 0 || ordres.AvMot[l] != 0) {
       c.ajouter(0, std::string(msgFichier::PointsGBLB));
