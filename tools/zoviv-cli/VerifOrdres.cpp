@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "Repartition.h"
 #include "entry/regles.h"
@@ -21,8 +22,8 @@ constexpr std::string_view AutreEquipe = "Le fichier d'ordres n'est pas celui de
 constexpr std::string_view PointsGBLB = "Points de domicile ou de motivation en GB ou LB";
 }  // namespace msgFichier
 
-// Gathers the problems in order; the same one met twice is kept once (a
-// negative value, say, is refused by each question it appears in).
+// Gathers the problems in order; the same one met twice is kept once (the
+// offer check, run again past an unavailability, repeats what it said).
 class Constat {
  public:
   void ajouter(int joueur, std::string message) {
@@ -30,6 +31,10 @@ class Constat {
     if (std::find(problemes_.begin(), problemes_.end(), p) == problemes_.end())
       problemes_.push_back(std::move(p));
   }
+  void ajouter(const Constat& autre) {
+    for (const Probleme& p : autre.problemes_) ajouter(p.joueur, p.message);
+  }
+  bool vide() const { return problemes_.empty(); }
   // The sink a rule hands its messages to, for slot `joueur` (0: none).
   Messages pour(int joueur = 0) {
     return [this, joueur](const std::string& m) { ajouter(joueur, m); };
@@ -47,27 +52,42 @@ bool dejaPlace(const TEquipeMatch& ordres, int i) {
   return false;
 }
 
-const TJoueur* footballeur(const TEquipeIni& equipe, const std::string& nom) {
-  for (int i = 1; i <= NbEffectif; ++i)
-    if (equipe.emplacement(i).Nom.texte() == nom) return &equipe.emplacement(i);
-  return nullptr;
-}
-
 // The offer check of the entry, run again on the footballer's entry in the
 // team file: available, qualified for GB or LB, and the level it grants.
 // The offside trap is checked on the file itself, so it is left out here.
-void verifierContreEquipe(Constat& c, const TJoueur& place, int i, const TEquipeIni& equipe) {
-  const TJoueur* origine = footballeur(equipe, place.Nom.texte());
-  if (!origine) {
-    c.ajouter(i, std::string(msgFichier::AbsentEquipe));
-    return;
-  }
-  TJoueur offert = *origine;
+// The entry stops at an unavailability; the rest is checked as if he were
+// available, so that every fault of the slot is told at once.
+Constat offrirDeNouveau(const TJoueur& place, int i, const TJoueur& origine) {
+  Constat c;
   const ChoixJeu choix{.domicile = true, .hjNon = true};
-  if (Joueurs(
-          offert, place.Pos.texte(), choix, [] {}, c.pour(i)) &&
-      offert.Niv != place.Niv)
+  TJoueur offert = origine;
+  bool accepte = Joueurs(
+      offert, place.Pos.texte(), choix, [] {}, c.pour(i));
+  if (!accepte && origine.Dispo == 0) {
+    offert = origine;
+    offert.Dispo = 1;
+    accepte = Joueurs(
+        offert, place.Pos.texte(), choix, [] {}, c.pour(i));
+  }
+  if (accepte && offert.Niv != place.Niv)
     c.ajouter(i, std::string(msgFichier::NiveauIncorrect) + IntToStr(offert.Niv));
+  return c;
+}
+
+// Namesakes in the team: the manager picked one of them, the one the slot
+// agrees with; when none does, the first one's faults are told.
+void verifierContreEquipe(Constat& c, const TJoueur& place, int i, const TEquipeIni& equipe) {
+  std::optional<Constat> premier;
+  for (int k = 1; k <= NbEffectif; ++k) {
+    if (equipe.emplacement(k).Nom.texte() != place.Nom.texte()) continue;
+    Constat essai = offrirDeNouveau(place, i, equipe.emplacement(k));
+    if (essai.vide()) return;
+    if (!premier) premier = std::move(essai);
+  }
+  if (premier)
+    c.ajouter(*premier);
+  else
+    c.ajouter(i, std::string(msgFichier::AbsentEquipe));
 }
 
 void verifierEmplacement(Constat& c, const TEquipeMatch& ordres, int i, const TEquipeIni* equipe) {
