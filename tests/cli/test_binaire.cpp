@@ -118,6 +118,18 @@ TEST(Binaire, ShowAsJsonGivesOneObjectPerLine) {
   EXPECT_EQ(e.erreurs, "");
 }
 
+TEST(Binaire, NamesWithControlsOrBytesThatAreNotUtf8StayOnOneValidLine) {
+  Lot l;
+  const std::string equipe = l.d / "l\nyon\xE9.zbki", perdu = l.d / "a\rb\x1b.ord";
+  ecrireFichier(equipe, octets(equipeExemple()));
+  const auto check = lancerCli({"check", perdu, l.valide});
+  EXPECT_EQ(check.sortie, l.d / "a?b?.ord" + ": Fichier introuvable\n" + l.valide + ": OK\n");
+  const auto show = lancerCli({"show", equipe, perdu});
+  EXPECT_TRUE(show.sortie.starts_with("Visualisation [l?yon\xEF\xBF\xBD.zbki]\n\nEquipe : "))
+      << show.sortie;
+  EXPECT_EQ(show.erreurs, l.d / "a?b?.ord" + ": Fichier introuvable\n");
+}
+
 TEST(Binaire, UsageErrorsExitTwoWithTheUsageOnStandardError) {
   const std::vector<std::vector<std::string>> cas = {{},
                                                      {"check"},

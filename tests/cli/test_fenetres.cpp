@@ -137,3 +137,16 @@ TEST(MontrerCommeLesFenetres, SavedOrdersAsTheirMatchTeamSheet) {
       }
   }
 }
+
+TEST(MontrerCommeLesFenetres, LongNamesAreCutOnlyWhereTheMatchTeamSheetCutsThem) {
+  TEquipeMatch ordres = test::ordresValides();
+  ordres.NomEquipe.fixer(std::string(250, 'z'));
+  ordres.TireurPeno.Nom.fixer(std::string(250, 'y'));
+  TVisuaJournee feuille;
+  feuille.Affiche(ordres);
+  std::ostringstream sortie;
+  ecrireEquipeMatchTexte(sortie, ordres);
+  const auto texteCli = lignes(sortie.str());
+  EXPECT_EQ(texteCli.at(0), texte(feuille, "NEquipe"));
+  EXPECT_EQ(texteCli.at(14), texte(feuille, "NPeno"));
+}

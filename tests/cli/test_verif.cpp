@@ -149,6 +149,22 @@ TEST(VerifOrdres, EveryProblemIsReportedNotOnlyTheFirst) {
                                    {0, "Points de domicile ou de motivation en GB ou LB"}}));
 }
 
+TEST(VerifOrdres, EveryRuleOfAPointsQuestionIsReportedNotOnlyTheFirst) {
+  TEquipeMatch o = test::ordresValides();
+  o.JoueHJ = 1;
+  o.emplacement(2).Pos.fixer("DF");
+  // 13 in all, odd on GB, on LB with the offside trap, GB raised to 11.
+  o.AvJD = {11, 2, 0, 0, 0};
+  o.AvDom = {0, 0, -1, 0, 0};
+  EXPECT_EQ(verifierOrdres(o, nullptr),
+            (std::vector<Probleme>{{0, "Les points ne peuvent pas être négatifs"},
+                                   {0, "Vous n'avez que 10 points à attribuer"},
+                                   {0, "Il faut 2 pts de JD pour augmenter GB ou LB de 1 niveau"},
+                                   {0, "Vous jouez HJ, il ne peut pas y avoir de points en LB"},
+                                   {0, "GB et LB ne peuvent être augmentée au-delà de 10 points"},
+                                   {0, "Vous n'avez que 6 Points à attribuer"}}));
+}
+
 TEST(VerifOrdres, AgainstTheTeamFileEachFaultGivesItsMessage) {
   const CasFaute cas[] = {
       {"another team",
@@ -160,6 +176,13 @@ TEST(VerifOrdres, AgainstTheTeamFileEachFaultGivesItsMessage) {
       {"unavailable",
        [](auto& o, auto&) { placer(o, 5, 7, "DF", 3); },
        {{5, "Ce joueur est indisponible pendant 2 Matchs"}}},
+      {"unavailable GB who is no GB, at a level of his own",
+       [](auto& o, auto&) { placer(o, 1, 7, "GB", 3); },
+       {{1, "Ce joueur est indisponible pendant 2 Matchs"},
+        {1, "Seul un GB peut jouer à cette position"}}},
+      {"unavailable at a wrong level",
+       [](auto& o, auto&) { placer(o, 5, 7, "DF", 4); },
+       {{5, "Ce joueur est indisponible pendant 2 Matchs"}, {5, "niveau incorrect, attendu 3"}}},
       {"GB who is no GB",
        [](auto& o, auto&) { placer(o, 1, 15, "GB", 1); },
        {{1, "Seul un GB peut jouer à cette position"}}},
@@ -193,4 +216,15 @@ TEST(VerifOrdres, TeamChecksFollowTheOfferCheck) {
   o.AvDom = {0, 0, 6, 0, 0};
   equipe.PM = -2;
   EXPECT_EQ(verifierOrdres(o, &equipe), std::vector<Probleme>{});
+}
+
+TEST(VerifOrdres, TheNamesakeTheManagerPickedIsTheOneChecked) {
+  TEquipeIni equipe = equipeExemple();
+  // An earlier footballer of the same name, a GB of level 4, is not the MT
+  // of level 2 in slot 11.
+  equipe.emplacement(2).Nom = equipe.emplacement(17).Nom;
+  EXPECT_EQ(verifierOrdres(test::ordresValides(), &equipe), std::vector<Probleme>{});
+  equipe.emplacement(17).Nom.fixer("Personne");
+  EXPECT_EQ(verifierOrdres(test::ordresValides(), &equipe),
+            (std::vector<Probleme>{{11, "niveau incorrect, attendu 3"}}));
 }

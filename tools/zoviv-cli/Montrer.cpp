@@ -4,6 +4,7 @@
 
 #include "JsonDocument.h"
 #include "Rapport.h"
+#include "Tableau.h"
 #include "Texte.h"
 #include "formats/Chargeur.h"
 #include "formats/Erreurs.h"
@@ -32,7 +33,7 @@ std::string legende(const Document& d, const std::string& nom) {
   const char* debut = d.genre == "zbi"   ? "Visualisation ["
                       : d.genre == "ord" ? "Eq. Match ["
                                          : "Equipe [";
-  return debut + NomAffiche(nom) + "]";
+  return debut + ligneAffichable(NomAffiche(nom)) + "]";
 }
 
 void ecrireTexte(std::ostream& sortie, const Document& d, const std::string& nom) {
@@ -63,7 +64,7 @@ void ecrireJson(std::ostream& sortie, const Document& d, const std::string& nom)
 void ecrireEchec(std::ostream& sortie, std::ostream& erreurs, bool json, const std::string& nom,
                  const std::string& message) {
   if (!json) {
-    erreurs << nom << ": " << message << '\n';
+    erreurs << ligneAffichable(nom + ": " + message) << '\n';
     return;
   }
   EcrivainJson(sortie)

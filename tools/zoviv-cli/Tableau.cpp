@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formats/Cp1252.h"
+#include "formats/Utf8.h"
 
 namespace zbk::cli {
 
@@ -50,6 +51,28 @@ std::string surUneLigne(std::string texte) {
 
 std::string affichable(const std::string& cp1252) {
   return cp1252VersUtf8(surUneLigne(cp1252));
+}
+
+std::string ligneAffichable(std::string_view utf8) {
+  std::string ligne;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::size_t n = longueurSequenceUtf8(utf8, pos);
+    const auto c = static_cast<std::uint8_t>(utf8[pos]);
+    if (n == 0) {
+      ligne += "\xEF\xBF\xBD";  // U+FFFD REPLACEMENT CHARACTER
+      ++pos;
+      continue;
+    }
+    // C0 and DEL, or C1 (U+0080 to U+009F: C2 80 to C2 9F).
+    const bool controle = n == 1 ? c < 0x20 || c == 0x7F
+                                 : c == 0xC2 && static_cast<std::uint8_t>(utf8[pos + 1]) < 0xA0;
+    if (controle)
+      ligne += '?';
+    else
+      ligne += utf8.substr(pos, n);
+    pos += n;
+  }
+  return ligne;
 }
 
 }  // namespace zbk::cli

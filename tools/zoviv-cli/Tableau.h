@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zbk::cli {
@@ -36,5 +37,9 @@ std::string surUneLigne(std::string texte);
 
 // Windows-1252 to one line of UTF-8 output.
 std::string affichable(const std::string& cp1252);
+
+// A file name, or a line that holds one, as one line of valid UTF-8 output:
+// control characters become '?', bytes that are not UTF-8 U+FFFD.
+std::string ligneAffichable(std::string_view utf8);
 
 }  // namespace zbk::cli

@@ -103,7 +103,8 @@ void ecrireEquipeIniTexte(std::ostream& sortie, const TEquipeIni& equipe) {
 }
 
 void ecrireEquipeMatchTexte(std::ostream& sortie, const TEquipeMatch& equipe) {
-  sortie << affichable(libelle("Equipe : ", equipe.NomEquipe)) << "\n\n";
+  // Unlike the team sheet, this sheet does not cut its team name.
+  sortie << affichable("Equipe : " + equipe.NomEquipe.texte()) << "\n\n";
   tableauLigneUp(equipe).ecrire(sortie);
   sortie << affichable(libelle("Penalty : ", equipe.TireurPeno.Nom)) << '\n'
          << (equipe.JoueHJ == 1 ? "Joue le HJ" : "Ne joue pas le HJ") << "\n\n"

@@ -1,6 +1,8 @@
 #include "VerifOrdres.h"
 
 #include <algorithm>
+#include <numeric>
+#include <optional>
 
 #include "Repartition.h"
 #include "entry/regles.h"
@@ -20,8 +22,8 @@ constexpr std::string_view AutreEquipe = "Le fichier d'ordres n'est pas celui de
 constexpr std::string_view PointsGBLB = "Points de domicile ou de motivation en GB ou LB";
 }  // namespace msgFichier
 
-// Gathers the problems in order; the same one met twice is kept once (a
-// negative value, say, is refused by each question it appears in).
+// Gathers the problems in order; the same one met twice is kept once (the
+// offer check, run again past an unavailability, repeats what it said).
 class Constat {
  public:
   void ajouter(int joueur, std::string message) {
@@ -29,6 +31,10 @@ class Constat {
     if (std::find(problemes_.begin(), problemes_.end(), p) == problemes_.end())
       problemes_.push_back(std::move(p));
   }
+  void ajouter(const Constat& autre) {
+    for (const Probleme& p : autre.problemes_) ajouter(p.joueur, p.message);
+  }
+  bool vide() const { return problemes_.empty(); }
   // The sink a rule hands its messages to, for slot `joueur` (0: none).
   Messages pour(int joueur = 0) {
     return [this, joueur](const std::string& m) { ajouter(joueur, m); };
@@ -46,27 +52,42 @@ bool dejaPlace(const TEquipeMatch& ordres, int i) {
   return false;
 }
 
-const TJoueur* footballeur(const TEquipeIni& equipe, const std::string& nom) {
-  for (int i = 1; i <= NbEffectif; ++i)
-    if (equipe.emplacement(i).Nom.texte() == nom) return &equipe.emplacement(i);
-  return nullptr;
-}
-
 // The offer check of the entry, run again on the footballer's entry in the
 // team file: available, qualified for GB or LB, and the level it grants.
 // The offside trap is checked on the file itself, so it is left out here.
-void verifierContreEquipe(Constat& c, const TJoueur& place, int i, const TEquipeIni& equipe) {
-  const TJoueur* origine = footballeur(equipe, place.Nom.texte());
-  if (!origine) {
-    c.ajouter(i, std::string(msgFichier::AbsentEquipe));
-    return;
-  }
-  TJoueur offert = *origine;
+// The entry stops at an unavailability; the rest is checked as if he were
+// available, so that every fault of the slot is told at once.
+Constat offrirDeNouveau(const TJoueur& place, int i, const TJoueur& origine) {
+  Constat c;
   const ChoixJeu choix{.domicile = true, .hjNon = true};
-  if (Joueurs(
-          offert, place.Pos.texte(), choix, [] {}, c.pour(i)) &&
-      offert.Niv != place.Niv)
+  TJoueur offert = origine;
+  bool accepte = Joueurs(
+      offert, place.Pos.texte(), choix, [] {}, c.pour(i));
+  if (!accepte && origine.Dispo == 0) {
+    offert = origine;
+    offert.Dispo = 1;
+    accepte = Joueurs(
+        offert, place.Pos.texte(), choix, [] {}, c.pour(i));
+  }
+  if (accepte && offert.Niv != place.Niv)
     c.ajouter(i, std::string(msgFichier::NiveauIncorrect) + IntToStr(offert.Niv));
+  return c;
+}
+
+// Namesakes in the team: the manager picked one of them, the one the slot
+// agrees with; when none does, the first one's faults are told.
+void verifierContreEquipe(Constat& c, const TJoueur& place, int i, const TEquipeIni& equipe) {
+  std::optional<Constat> premier;
+  for (int k = 1; k <= NbEffectif; ++k) {
+    if (equipe.emplacement(k).Nom.texte() != place.Nom.texte()) continue;
+    Constat essai = offrirDeNouveau(place, i, equipe.emplacement(k));
+    if (essai.vide()) return;
+    if (!premier) premier = std::move(essai);
+  }
+  if (premier)
+    c.ajouter(*premier);
+  else
+    c.ajouter(i, std::string(msgFichier::AbsentEquipe));
 }
 
 void verifierEmplacement(Constat& c, const TEquipeMatch& ordres, int i, const TEquipeIni* equipe) {
@@ -86,21 +107,42 @@ bool donnes(const Points& p) {
   return std::any_of(p.begin(), p.end(), [](std::int32_t v) { return v != 0; });
 }
 
+bool negatifs(const Points& p) {
+  return std::any_of(p.begin(), p.end(), [](std::int32_t v) { return v < 0; });
+}
+
+std::int64_t somme(const Points& p) {
+  return std::accumulate(p.begin(), p.end(), std::int64_t{0});
+}
+
 // Home advantage and motivation as the entry asks them: DF, MT and AV only.
 Points horsGBLB(const Points& p) {
   return {0, 0, p[DF], p[MT], p[AV]};
+}
+
+// The rules of the hard-play question one by one: the entry stops at the
+// first broken, a file gets every one.
+void verifierJeuDur(Constat& c, const Points& jd, bool joueHJ, const Totaux& niveaux) {
+  if (somme(jd) > 10) c.ajouter(0, std::string(msg::DixPoints));
+  if (jd[GB] % 2 != 0 || jd[LB] % 2 != 0) c.ajouter(0, std::string(msg::JDPairs));
+  if (joueHJ && jd[LB] != 0) c.ajouter(0, std::string(msg::HJSansPointsLB));
+  if (niveaux[GB] + jd[GB] / 2 > 10 || niveaux[LB] + jd[LB] / 2 > 10)
+    c.ajouter(0, std::string(msg::GBLBDix));
 }
 
 // Each question is checked as its "Fin" checks it, when the file holds
 // points for it (no points is how a declined question is stored).
 void verifierPoints(Constat& c, const TEquipeMatch& ordres, const Totaux& niveaux,
                     const TEquipeIni* equipe) {
-  if (donnes(ordres.AvJD))
-    VerifJeuDur(ordres.AvJD, IntToStr(ordres.AvJD[LB]), ordres.JoueHJ == 1, niveaux, c.pour());
-  if (donnes(horsGBLB(ordres.AvDom))) VerifDomicile(horsGBLB(ordres.AvDom), c.pour());
+  const Points domicile = horsGBLB(ordres.AvDom), motivation = horsGBLB(ordres.AvMot);
+  if (negatifs(ordres.AvJD) || negatifs(domicile) || negatifs(motivation))
+    c.ajouter(0, std::string(msg::PointsNegatifs));
+  if (donnes(ordres.AvJD)) verifierJeuDur(c, ordres.AvJD, ordres.JoueHJ == 1, niveaux);
+  if (donnes(domicile) && somme(domicile) != 6) c.ajouter(0, std::string(msg::SixPoints));
   // Without the team, the most any team may give.
-  const std::int32_t motivation = equipe ? equipe->PM : 7;
-  if (donnes(horsGBLB(ordres.AvMot))) VerifMotivation(horsGBLB(ordres.AvMot), motivation, c.pour());
+  const std::int64_t disponibles = equipe ? equipe->PM : 7;
+  if (donnes(motivation) && (somme(motivation) > 7 || somme(motivation) > disponibles))
+    c.ajouter(0, messageMotivation(std::min<std::int64_t>(disponibles, 7)));
   for (Ligne l : {GB, LB})
     if (ordres.AvDom[l] != 0 || ordres.AvMot[l] != 0) {
       c.ajouter(0, std::string(msgFichier::PointsGBLB));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Json.h"
+#include "Tableau.h"
 #include "VerifOrdres.h"
 #include "formats/Chargeur.h"
 #include "formats/Erreurs.h"
@@ -30,8 +31,9 @@ std::vector<Probleme> verifierFichier(const std::string& nom, const TEquipeIni* 
 
 void rapporterTexte(std::ostream& sortie, const std::string& nom,
                     const std::vector<Probleme>& problemes) {
-  if (problemes.empty()) sortie << nom << ": OK\n";
-  for (const Probleme& p : problemes) sortie << nom << ": " << texteProbleme(p) << '\n';
+  const std::string fichier = ligneAffichable(nom);
+  if (problemes.empty()) sortie << fichier << ": OK\n";
+  for (const Probleme& p : problemes) sortie << fichier << ": " << texteProbleme(p) << '\n';
 }
 
 void rapporterJson(std::ostream& sortie, const std::string& nom,
