@@ -232,6 +232,17 @@ TEST_F(Frame, TheWindowMenuListsTheOpenDocuments) {
   EXPECT_EQ(textes, (QStringList{"&Cascade", "&1 Eq. Match [j12.ord]", "&2 Equipe [j12.cr]"}));
 }
 
+TEST_F(Frame, OpeningTheWindowMenuAgainBuildsNoSecondArrangementItems) {
+  c.plateforme.ouvertures = {ordres};
+  declencher("OuvrirEquipeMatch1");
+  auto* menu = c.fenetre.findChild<QMenu*>("Fentre1");
+  ASSERT_NE(menu, nullptr);
+  for (int fois = 0; fois < 3; ++fois) emit menu->aboutToShow();
+  EXPECT_EQ(c.fenetre.findChildren<QMenu*>("Mosaque1").size(), 1);
+  EXPECT_EQ(c.fenetre.findChildren<QAction*>("Verticale1").size(), 1);
+  EXPECT_EQ(menu->actions().size(), 4) << "Cascade, Mosaïque, a separator, the one window";
+}
+
 TEST_F(Frame, QuitClosesTheFrame) {
   c.fenetre.show();
   cliquer("ExitBtn");
