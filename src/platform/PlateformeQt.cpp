@@ -101,6 +101,8 @@ bool PlateformeQt::aide(const QString& fichier, int contexte) {
   if (!fenetre) {
     fenetre = new QTextBrowser;
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the frame ends the program, help open or not.
+    fenetre->setAttribute(Qt::WA_QuitOnClose, false);
     fenetre->setWindowTitle(TitreApplication + QLatin1String(" - Aide"));
     fenetre->setOpenExternalLinks(false);
     fenetre->resize(640, 560);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 #include <memory>
 
 #include "platform/PlateformeQt.h"
@@ -56,4 +57,25 @@ TEST(PlateformeQt, HelpIsRefusedWhenItsFileCannotBeFound) {
   EXPECT_EQ(cheminAide(QStringLiteral("essai-aide.hlp")), nom);
   EXPECT_TRUE(p.aide(QStringLiteral("essai-aide.hlp"), 1));
   QFile::remove(nom);
+}
+
+TEST(PlateformeQt, AnOpenHelpWindowDoesNotKeepTheProgramRunning) {
+  PlateformeQt p;
+  const QString nom = QCoreApplication::applicationDirPath() + QStringLiteral("/essai-fin.hlp");
+  QFile f(nom);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("<html><body><h1 id=\"contexte-1\">Aide</h1></body></html>");
+  f.close();
+  QWidget principale;
+  principale.show();
+  ASSERT_TRUE(p.aide(QStringLiteral("essai-fin.hlp"), 1));
+  QFile::remove(nom);
+  bool retenu = false;
+  QTimer::singleShot(0, &principale, &QWidget::close);
+  QTimer::singleShot(3000, [&retenu] {
+    retenu = true;
+    QCoreApplication::quit();
+  });
+  QApplication::exec();
+  EXPECT_FALSE(retenu) << "closing the main window must end the program";
 }
