@@ -64,6 +64,9 @@ std::optional<QString> PlateformeQt::demanderSauvegarde(QWidget* parent, const Q
                                                         const QString& suffixe) {
   QFileDialog d(parent);
   d.setAcceptMode(QFileDialog::AcceptSave);
+  // A desktop's own dialog asks about replacing the name as typed, before
+  // Qt adds the suffix: "j12" would silently replace an existing j12.ord.
+  d.setOption(QFileDialog::DontUseNativeDialog);
   d.setFileMode(QFileDialog::AnyFile);
   d.setNameFilter(filtreQt(filtre));
   d.setDefaultSuffix(suffixe);

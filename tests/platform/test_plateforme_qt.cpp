@@ -3,13 +3,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
 
 #include "platform/PlateformeQt.h"
+#include "support/Fichiers.h"
 
 using namespace zbk;
 
@@ -78,4 +83,50 @@ TEST(PlateformeQt, AnOpenHelpWindowDoesNotKeepTheProgramRunning) {
   });
   QApplication::exec();
   EXPECT_FALSE(retenu) << "closing the main window must end the program";
+}
+
+namespace {
+
+// Types a name into the save dialog once it is up, and presses Enter.
+void taperDansSauvegarde(const QString& nom) {
+  QTimer::singleShot(0, [nom] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    // A desktop's own dialog checks the name as typed, before the suffix is
+    // added, and would replace j12.ord without asking.
+    EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
+    auto* champ = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(champ, nullptr);
+    champ->setText(nom);
+    QTest::keyClick(champ, Qt::Key_Return);
+  });
+}
+
+}  // namespace
+
+TEST(PlateformeQt, TheSaveDialogAddsTheSuffixAndAsksBeforeReplacing) {
+  PlateformeQt p;
+  test::DossierTemporaire d;
+  const QString avant = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(d.chemin().string()));
+  const QString filtre = QStringLiteral("Fichier Equipe (*.zbk, *.ord)|*.zbk;*.ord|");
+  taperDansSauvegarde(QStringLiteral("j12"));
+  EXPECT_EQ(p.demanderSauvegarde(nullptr, filtre, QStringLiteral("ord")),
+            QString::fromStdString(d / "j12.ord"));
+
+  test::ecrireFichier(d / "j12.ord", std::string("ordres"));
+  taperDansSauvegarde(QStringLiteral("j12"));
+  bool demande = false;
+  QTimer::singleShot(100, [&demande] {
+    auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    demande = question != nullptr;
+    if (question) question->button(QMessageBox::No)->click();
+    QTimer::singleShot(0, [] {
+      if (auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+        dialogue->reject();
+    });
+  });
+  EXPECT_EQ(p.demanderSauvegarde(nullptr, filtre, QStringLiteral("ord")), std::nullopt);
+  EXPECT_TRUE(demande) << "replacing j12.ord must be asked first";
+  QDir::setCurrent(avant);
 }
