@@ -28,6 +28,14 @@ void boite(QWidget* parent, QMessageBox::Icon icone, const QString& texte) {
   b.exec();
 }
 
+// Qt's own dialog everywhere: a desktop's dialog may match the patterns with
+// case (GTK lists lyon.zbki, not EQUIPE.ZBKI) and asks about replacing the
+// name as typed, before the suffix is added ("j12" replaced j12.ord silently).
+void preparerDialogue(QFileDialog& d, const QString& filtre) {
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setNameFilter(filtreQt(filtre));
+}
+
 }  // namespace
 
 Plateforme& plateforme() { return installee ? *installee : plateformeQt(); }
@@ -52,7 +60,7 @@ QString PlateformeQt::demanderOuverture(QWidget* parent, const QString& filtre,
   QFileDialog d(parent);
   d.setAcceptMode(QFileDialog::AcceptOpen);
   d.setFileMode(QFileDialog::ExistingFile);
-  d.setNameFilter(filtreQt(filtre));
+  preparerDialogue(d, filtre);
   if (QDir(dossierInitial).exists()) d.setDirectory(dossierInitial);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
   const QString nom = d.selectedFiles().constFirst();
@@ -64,11 +72,8 @@ std::optional<QString> PlateformeQt::demanderSauvegarde(QWidget* parent, const Q
                                                         const QString& suffixe) {
   QFileDialog d(parent);
   d.setAcceptMode(QFileDialog::AcceptSave);
-  // A desktop's own dialog asks about replacing the name as typed, before
-  // Qt adds the suffix: "j12" would silently replace an existing j12.ord.
-  d.setOption(QFileDialog::DontUseNativeDialog);
   d.setFileMode(QFileDialog::AnyFile);
-  d.setNameFilter(filtreQt(filtre));
+  preparerDialogue(d, filtre);
   d.setDefaultSuffix(suffixe);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
   return d.selectedFiles().constFirst();

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -128,5 +129,40 @@ TEST(PlateformeQt, TheSaveDialogAddsTheSuffixAndAsksBeforeReplacing) {
   });
   EXPECT_EQ(p.demanderSauvegarde(nullptr, filtre, QStringLiteral("ord")), std::nullopt);
   EXPECT_TRUE(demande) << "replacing j12.ord must be asked first";
+  QDir::setCurrent(avant);
+}
+
+TEST(PlateformeQt, TheOpenDialogListsTeamFilesWhateverTheCaseOfTheirNames) {
+  PlateformeQt p;
+  test::DossierTemporaire d;
+  for (const char* nom : {"EQUIPE.ZBKI", "lyon.zbki", "Nantes.Zbi", "notes.txt"})
+    test::ecrireFichier(d / nom, std::string("x"));
+  const QString dossier = QString::fromStdString(d.chemin().string());
+  const QString avant = QDir::currentPath();
+  bool natif = true;
+  QStringList vus;
+  QTimer::singleShot(0, [&] {
+    auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialogue, nullptr);
+    // A desktop's own dialog may match the patterns with case (GTK does).
+    natif = !dialogue->testOption(QFileDialog::DontUseNativeDialog);
+    auto* liste = dialogue->findChild<QListView*>(QStringLiteral("listView"));
+    ASSERT_NE(liste, nullptr);
+    for (int essai = 0; essai < 100 && liste->model()->rowCount(liste->rootIndex()) < 3; ++essai)
+      QTest::qWait(20);
+    for (int i = 0; i < liste->model()->rowCount(liste->rootIndex()); ++i)
+      vus << liste->model()->index(i, 0, liste->rootIndex()).data().toString();
+    auto* champ = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(champ, nullptr);
+    champ->setText(QStringLiteral("EQUIPE.ZBKI"));
+    QTest::keyClick(champ, Qt::Key_Return);
+  });
+  const QString choisi = p.demanderOuverture(
+      nullptr, QStringLiteral("Equipe Ini (*.zbki, *.zbi)|*.zbki;*.zbi"), dossier);
+  EXPECT_FALSE(natif);
+  vus.sort();
+  EXPECT_EQ(vus, (QStringList{"EQUIPE.ZBKI", "Nantes.Zbi", "lyon.zbki"}));
+  EXPECT_EQ(choisi, dossier + QStringLiteral("/EQUIPE.ZBKI"));
+  EXPECT_EQ(QDir::currentPath(), dossier) << "the chosen file's folder becomes the current one";
   QDir::setCurrent(avant);
 }
