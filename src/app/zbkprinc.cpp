@@ -228,8 +228,9 @@ Document Tfenzbk::OpenItemClick(const QString& genre) {
   DemanderFichier = true;
   if (dossierInitial_.isEmpty()) dossierInitial_ = DossierParDefaut;
   Document doc;
-  doc.chemin =
-      court255(plateforme().demanderOuverture(this, filtreDuGenre(genre), dossierInitial_));
+  // The path stays whole: cut, a file in a deep folder would be read as
+  // another name. Captions are cut.
+  doc.chemin = plateforme().demanderOuverture(this, filtreDuGenre(genre), dossierInitial_);
   std::string genreLu;
   if (!doc.chemin.isEmpty())
     ChargeDocument(versSysteme(doc.chemin), doc.equipeIni, doc.equipeMatch, genreLu);

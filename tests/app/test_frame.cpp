@@ -180,6 +180,20 @@ TEST_F(Frame, AFailedLoadShowsTheErrorAndOpensNoWindow) {
   EXPECT_EQ(c.plateforme.demandesOuverture.size(), 3u) << "the dialog shows again after a failure";
 }
 
+TEST_F(Frame, AFileChosenInAFolderDeeperThan255CharactersOpensWhole) {
+  const std::string dossier = c.dossier / (std::string(120, 'd') + "/" + std::string(120, 'e'));
+  std::filesystem::create_directories(dossier);
+  const QString chemin = QString::fromStdString(dossier + "/Mon equipe.zbki");
+  ASSERT_GT(chemin.size(), 255);
+  ecrireFichier(chemin.toStdString(), octets(equipeExemple()));
+  c.plateforme.ouvertures = {chemin};
+  declencher("OuvrirEquipeIni1");
+  EXPECT_TRUE(c.plateforme.erreurs.isEmpty()) << c.plateforme.erreurs.join(' ').toStdString();
+  ASSERT_EQ(c.legendes(), QStringList{"Visualisation [Mon equipe.zbki]"});
+  EXPECT_EQ(c.contenu<TVisualisation>(0)->findChild<QLabel*>("PM")->text(),
+            QStringLiteral("PM : 9"));
+}
+
 TEST_F(Frame, ANameOfAnotherKindShowsAnEmptyRecordNeverStaleData) {
   c.plateforme.ouvertures = {equipe, ordres};
   declencher("OuvrirEquipeIni1");
