@@ -2,9 +2,7 @@
 #include <cstdio>
 
 #include "Affichage.h"
-#include "platform/Langue.h"
-#include "platform/Plateforme.h"
-#include "platform/Polices.h"
+#include "Programme.h"
 #include "zbkprinc.h"
 
 int main(int argc, char* argv[]) {
@@ -13,11 +11,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("zoviv"));
-  QApplication::setApplicationDisplayName(zbk::TitreApplication);
-  QApplication::setDesktopFileName(QStringLiteral("zoviv"));
-  zbk::installerPolicesDeRemplacement();
-  zbk::installerFrancais(app);
+  zbk::preparerProgramme(app);
   zbk::Tfenzbk fenzbk(QApplication::arguments().mid(1));
   fenzbk.show();
   return app.exec();

@@ -137,8 +137,12 @@ void Tfenzbk::createMenus() {
 
   menuFenetre_ = menuBar()->addMenu(QStringLiteral("&Fenêtre"));
   menuFenetre_->setObjectName(QStringLiteral("Fentre1"));
+  action(menuFenetre_, "Cascade1", "&Cascade", &Tfenzbk::Cascade1Click);
+  QMenu* mosaique = menuFenetre_->addMenu(QStringLiteral("M&osaïque"));
+  mosaique->setObjectName(QStringLiteral("Mosaque1"));
+  action(mosaique, "Verticale1", "&Verticale", &Tfenzbk::Verticale1Click);
+  action(mosaique, "Horizontale1", "&Horinzontale", &Tfenzbk::Horizontale1Click);
   connect(menuFenetre_, &QMenu::aboutToShow, this, &Tfenzbk::majMenuFenetre);
-  majMenuFenetre();
 
   QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
   aide->setObjectName(QStringLiteral("Aide"));
@@ -146,24 +150,12 @@ void Tfenzbk::createMenus() {
   action(aide, "Aide1", "Aide...", &Tfenzbk::Aide1Click);
 }
 
-// Rebuilt each time it opens: the arrangements, then one entry a window.
+// Rebuilt each time it opens: after the arrangements, one entry a window.
 void Tfenzbk::majMenuFenetre() {
-  menuFenetre_->clear();
-  QAction* cascade = menuFenetre_->addAction(QStringLiteral("&Cascade"));
-  cascade->setObjectName(QStringLiteral("Cascade1"));
-  connect(cascade, &QAction::triggered, this, [this] { commande(&Tfenzbk::Cascade1Click); });
-  QMenu* mosaique = menuFenetre_->addMenu(QStringLiteral("M&osaïque"));
-  mosaique->setObjectName(QStringLiteral("Mosaque1"));
-  QAction* verticale = mosaique->addAction(QStringLiteral("&Verticale"));
-  verticale->setObjectName(QStringLiteral("Verticale1"));
-  connect(verticale, &QAction::triggered, this, [this] { commande(&Tfenzbk::Verticale1Click); });
-  QAction* horizontale = mosaique->addAction(QStringLiteral("&Horinzontale"));
-  horizontale->setObjectName(QStringLiteral("Horizontale1"));
-  connect(horizontale, &QAction::triggered, this,
-          [this] { commande(&Tfenzbk::Horizontale1Click); });
-
+  qDeleteAll(entreesFenetre_);
+  entreesFenetre_.clear();
   const auto fenetres = zone_->subWindowList(QMdiArea::CreationOrder);
-  if (!fenetres.isEmpty()) menuFenetre_->addSeparator();
+  if (!fenetres.isEmpty()) entreesFenetre_ << menuFenetre_->addSeparator();
   int numero = 0;
   for (QMdiSubWindow* f : fenetres) {
     ++numero;
@@ -173,6 +165,7 @@ void Tfenzbk::majMenuFenetre() {
     a->setCheckable(true);
     a->setChecked(f == zone_->activeSubWindow());
     connect(a, &QAction::triggered, f, [this, f] { zone_->setActiveSubWindow(f); });
+    entreesFenetre_ << a;
   }
 }
 
@@ -235,8 +228,9 @@ Document Tfenzbk::OpenItemClick(const QString& genre) {
   DemanderFichier = true;
   if (dossierInitial_.isEmpty()) dossierInitial_ = DossierParDefaut;
   Document doc;
-  doc.chemin =
-      court255(plateforme().demanderOuverture(this, filtreDuGenre(genre), dossierInitial_));
+  // The path stays whole: cut, a file in a deep folder would be read as
+  // another name. Captions are cut.
+  doc.chemin = plateforme().demanderOuverture(this, filtreDuGenre(genre), dossierInitial_);
   std::string genreLu;
   if (!doc.chemin.isEmpty())
     ChargeDocument(versSysteme(doc.chemin), doc.equipeIni, doc.equipeMatch, genreLu);

@@ -6,6 +6,7 @@
 
 #include "formats/Records.h"
 
+class QAction;
 class QMdiArea;
 class QMenu;
 
@@ -71,6 +72,7 @@ class Tfenzbk : public QMainWindow {
   QStringList arguments_;
   QMdiArea* zone_ = nullptr;
   QMenu* menuFenetre_ = nullptr;
+  QList<QAction*> entreesFenetre_;  // the open windows' entries
   TAboutBox* aboutBox_ = nullptr;
   Tcreationequipe* creationequipe_ = nullptr;
   QString dossierInitial_;

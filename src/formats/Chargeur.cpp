@@ -128,6 +128,9 @@ void lireDebutFichier(const std::string& nom, unsigned char* dest, std::size_t t
 
 void ecrireFichierAtomique(const std::string& nom, const unsigned char* octets,
                            std::size_t taille) {
+  // Replacing by rename would pass over a file that refuses writing; writing
+  // it in place would not.
+  if (::access(nom.c_str(), F_OK) == 0 && ::access(nom.c_str(), W_OK) != 0) echec(errno, nom);
   std::string modele = nom + ".XXXXXX";
   Descripteur fd(::mkstemp(modele.data()));
   if (fd.get() < 0) echec(errno, nom);

@@ -38,7 +38,7 @@ void lireDebutFichier(const std::string& nom, unsigned char* dest, std::size_t t
 
 // Writes the whole image atomically: a temporary file in the same folder,
 // flushed, then renamed over the name. On failure the earlier file of that
-// name is left as it was. Throws ErreurES.
+// name is left as it was; so is one that refuses writing. Throws ErreurES.
 void ecrireFichierAtomique(const std::string& nom, const unsigned char* octets, std::size_t taille);
 
 }  // namespace zbk

@@ -30,6 +30,14 @@ void boite(QWidget* parent, QMessageBox::Icon icone, const QString& texte) {
   b.exec();
 }
 
+// Qt's own dialog everywhere: a desktop's dialog may match the patterns with
+// case (GTK lists lyon.zbki, not EQUIPE.ZBKI) and asks about replacing the
+// name as typed, before the suffix is added ("j12" replaced j12.ord silently).
+void preparerDialogue(QFileDialog& d, const QString& filtre) {
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setNameFilter(filtreQt(filtre));
+}
+
 }  // namespace
 
 Plateforme& plateforme() {
@@ -58,7 +66,7 @@ QString PlateformeQt::demanderOuverture(QWidget* parent, const QString& filtre,
   QFileDialog d(parent);
   d.setAcceptMode(QFileDialog::AcceptOpen);
   d.setFileMode(QFileDialog::ExistingFile);
-  d.setNameFilter(filtreQt(filtre));
+  preparerDialogue(d, filtre);
   if (QDir(dossierInitial).exists()) d.setDirectory(dossierInitial);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
   const QString nom = d.selectedFiles().constFirst();
@@ -71,7 +79,7 @@ std::optional<QString> PlateformeQt::demanderSauvegarde(QWidget* parent, const Q
   QFileDialog d(parent);
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setFileMode(QFileDialog::AnyFile);
-  d.setNameFilter(filtreQt(filtre));
+  preparerDialogue(d, filtre);
   d.setDefaultSuffix(suffixe);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
   return d.selectedFiles().constFirst();
@@ -109,6 +117,8 @@ bool PlateformeQt::aide(const QString& fichier, int contexte) {
   if (!fenetre) {
     fenetre = new QTextBrowser;
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the frame ends the program, help open or not.
+    fenetre->setAttribute(Qt::WA_QuitOnClose, false);
     fenetre->setWindowTitle(TitreApplication + QLatin1String(" - Aide"));
     fenetre->setOpenExternalLinks(false);
     fenetre->resize(640, 560);

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "Cadre.h"
+#include "app/Programme.h"
 #include "entry/saisieJ.h"
 #include "examples/Exemple.h"
 #include "formats/Chargeur.h"
@@ -111,4 +112,12 @@ TEST(Demarrage, TheJoinedNameIsCutAt255Characters) {
   c.fenetre.lancement();
   EXPECT_TRUE(c.plateforme.erreurs.isEmpty());
   EXPECT_EQ(c.legendes(), QStringList{QStringLiteral("Eq. Match [") + nom + QLatin1Char(']')});
+}
+
+TEST(Programme, WindowsKeepTheirOwnCaptions) {
+  preparerProgramme(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+  // X11 and Wayland append an application display name to every caption
+  // ("Création Equipe — Zembak Arena Util"): the program sets none.
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("zoviv"));
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("zoviv"));
 }

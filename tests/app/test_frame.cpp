@@ -180,6 +180,20 @@ TEST_F(Frame, AFailedLoadShowsTheErrorAndOpensNoWindow) {
   EXPECT_EQ(c.plateforme.demandesOuverture.size(), 3u) << "the dialog shows again after a failure";
 }
 
+TEST_F(Frame, AFileChosenInAFolderDeeperThan255CharactersOpensWhole) {
+  const std::string dossier = c.dossier / (std::string(120, 'd') + "/" + std::string(120, 'e'));
+  std::filesystem::create_directories(dossier);
+  const QString chemin = QString::fromStdString(dossier + "/Mon equipe.zbki");
+  ASSERT_GT(chemin.size(), 255);
+  ecrireFichier(chemin.toStdString(), octets(equipeExemple()));
+  c.plateforme.ouvertures = {chemin};
+  declencher("OuvrirEquipeIni1");
+  EXPECT_TRUE(c.plateforme.erreurs.isEmpty()) << c.plateforme.erreurs.join(' ').toStdString();
+  ASSERT_EQ(c.legendes(), QStringList{"Visualisation [Mon equipe.zbki]"});
+  EXPECT_EQ(c.contenu<TVisualisation>(0)->findChild<QLabel*>("PM")->text(),
+            QStringLiteral("PM : 9"));
+}
+
 TEST_F(Frame, ANameOfAnotherKindShowsAnEmptyRecordNeverStaleData) {
   c.plateforme.ouvertures = {equipe, ordres};
   declencher("OuvrirEquipeIni1");
@@ -230,6 +244,17 @@ TEST_F(Frame, TheWindowMenuListsTheOpenDocuments) {
   for (QAction* a : menu->actions())
     if (!a->isSeparator() && !a->menu()) textes << a->text();
   EXPECT_EQ(textes, (QStringList{"&Cascade", "&1 Eq. Match [j12.ord]", "&2 Equipe [j12.cr]"}));
+}
+
+TEST_F(Frame, OpeningTheWindowMenuAgainBuildsNoSecondArrangementItems) {
+  c.plateforme.ouvertures = {ordres};
+  declencher("OuvrirEquipeMatch1");
+  auto* menu = c.fenetre.findChild<QMenu*>("Fentre1");
+  ASSERT_NE(menu, nullptr);
+  for (int fois = 0; fois < 3; ++fois) emit menu->aboutToShow();
+  EXPECT_EQ(c.fenetre.findChildren<QMenu*>("Mosaque1").size(), 1);
+  EXPECT_EQ(c.fenetre.findChildren<QAction*>("Verticale1").size(), 1);
+  EXPECT_EQ(menu->actions().size(), 4) << "Cascade, Mosaïque, a separator, the one window";
 }
 
 TEST_F(Frame, QuitClosesTheFrame) {

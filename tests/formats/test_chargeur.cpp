@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -214,4 +215,42 @@ TEST(Chargeur, AtomicWriteReplacesWholeOrLeavesTheOldFile) {
   } catch (const ErreurES& e) {
     EXPECT_NE(e.code(), 0);
   }
+}
+
+TEST(Chargeur, AnExistingFileThatRefusesWritingIsNotReplaced) {
+  // Root ignores permission bits: the write is tried as "nobody", for whom a
+  // root file of mode 0444 in a folder open to all refuses writing.
+  DossierTemporaire d;
+  ::chmod(d.chemin().c_str(), 0777);
+  const std::string nom = d / "ordres.ord";
+  ecrireFichier(nom, std::string("anciens ordres"));
+  ::chmod(nom.c_str(), 0444);
+  const auto essai = [&nom] {
+    const auto image = imageMatch();
+    try {
+      ecrireFichierAtomique(nom, image.data(), image.size());
+      return 0;
+    } catch (const ErreurES& e) {
+      return e.code();
+    }
+  };
+  int code = 0;
+  if (::geteuid() == 0) {
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+      ::_exit(essai());
+    }
+    int etat = 0;
+    ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(etat));
+    ASSERT_NE(WEXITSTATUS(etat), 99) << "cannot become nobody";
+    code = WEXITSTATUS(etat);
+  } else {
+    code = essai();
+  }
+  EXPECT_EQ(code, es::AccesRefuse);
+  const auto reste = zbk::test::lireFichier(nom);
+  EXPECT_TRUE(std::string(reste.begin(), reste.end()) == "anciens ordres") << "replaced";
 }

@@ -3,12 +3,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <memory>
 
 #include "platform/PlateformeQt.h"
+#include "support/Fichiers.h"
 
 using namespace zbk;
 
@@ -58,4 +65,106 @@ TEST(PlateformeQt, HelpIsRefusedWhenItsFileCannotBeFound) {
   EXPECT_EQ(cheminAide(QStringLiteral("essai-aide.hlp")), nom);
   EXPECT_TRUE(p.aide(QStringLiteral("essai-aide.hlp"), 1));
   QFile::remove(nom);
+}
+
+TEST(PlateformeQt, AnOpenHelpWindowDoesNotKeepTheProgramRunning) {
+  PlateformeQt p;
+  const QString nom = QCoreApplication::applicationDirPath() + QStringLiteral("/essai-fin.hlp");
+  QFile f(nom);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("<html><body><h1 id=\"contexte-1\">Aide</h1></body></html>");
+  f.close();
+  QWidget principale;
+  principale.show();
+  ASSERT_TRUE(p.aide(QStringLiteral("essai-fin.hlp"), 1));
+  QFile::remove(nom);
+  bool retenu = false;
+  QTimer::singleShot(0, &principale, &QWidget::close);
+  QTimer::singleShot(3000, [&retenu] {
+    retenu = true;
+    QCoreApplication::quit();
+  });
+  QApplication::exec();
+  EXPECT_FALSE(retenu) << "closing the main window must end the program";
+}
+
+namespace {
+
+// Types a name into the save dialog once it is up, and presses Enter.
+void taperDansSauvegarde(const QString& nom) {
+  QTimer::singleShot(0, [nom] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    // A desktop's own dialog checks the name as typed, before the suffix is
+    // added, and would replace j12.ord without asking.
+    EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
+    auto* champ = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(champ, nullptr);
+    champ->setText(nom);
+    QTest::keyClick(champ, Qt::Key_Return);
+  });
+}
+
+}  // namespace
+
+TEST(PlateformeQt, TheSaveDialogAddsTheSuffixAndAsksBeforeReplacing) {
+  PlateformeQt p;
+  test::DossierTemporaire d;
+  const QString avant = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(d.chemin().string()));
+  const QString filtre = QStringLiteral("Fichier Equipe (*.zbk, *.ord)|*.zbk;*.ord|");
+  taperDansSauvegarde(QStringLiteral("j12"));
+  EXPECT_EQ(p.demanderSauvegarde(nullptr, filtre, QStringLiteral("ord")),
+            QString::fromStdString(d / "j12.ord"));
+
+  test::ecrireFichier(d / "j12.ord", std::string("ordres"));
+  taperDansSauvegarde(QStringLiteral("j12"));
+  bool demande = false;
+  QTimer::singleShot(100, [&demande] {
+    auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    demande = question != nullptr;
+    if (question) question->button(QMessageBox::No)->click();
+    QTimer::singleShot(0, [] {
+      if (auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+        dialogue->reject();
+    });
+  });
+  EXPECT_EQ(p.demanderSauvegarde(nullptr, filtre, QStringLiteral("ord")), std::nullopt);
+  EXPECT_TRUE(demande) << "replacing j12.ord must be asked first";
+  QDir::setCurrent(avant);
+}
+
+TEST(PlateformeQt, TheOpenDialogListsTeamFilesWhateverTheCaseOfTheirNames) {
+  PlateformeQt p;
+  test::DossierTemporaire d;
+  for (const char* nom : {"EQUIPE.ZBKI", "lyon.zbki", "Nantes.Zbi", "notes.txt"})
+    test::ecrireFichier(d / nom, std::string("x"));
+  const QString dossier = QString::fromStdString(d.chemin().string());
+  const QString avant = QDir::currentPath();
+  bool natif = true;
+  QStringList vus;
+  QTimer::singleShot(0, [&] {
+    auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialogue, nullptr);
+    // A desktop's own dialog may match the patterns with case (GTK does).
+    natif = !dialogue->testOption(QFileDialog::DontUseNativeDialog);
+    auto* liste = dialogue->findChild<QListView*>(QStringLiteral("listView"));
+    ASSERT_NE(liste, nullptr);
+    for (int essai = 0; essai < 100 && liste->model()->rowCount(liste->rootIndex()) < 3; ++essai)
+      QTest::qWait(20);
+    for (int i = 0; i < liste->model()->rowCount(liste->rootIndex()); ++i)
+      vus << liste->model()->index(i, 0, liste->rootIndex()).data().toString();
+    auto* champ = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(champ, nullptr);
+    champ->setText(QStringLiteral("EQUIPE.ZBKI"));
+    QTest::keyClick(champ, Qt::Key_Return);
+  });
+  const QString choisi = p.demanderOuverture(
+      nullptr, QStringLiteral("Equipe Ini (*.zbki, *.zbi)|*.zbki;*.zbi"), dossier);
+  EXPECT_FALSE(natif);
+  vus.sort();
+  EXPECT_EQ(vus, (QStringList{"EQUIPE.ZBKI", "Nantes.Zbi", "lyon.zbki"}));
+  EXPECT_EQ(choisi, dossier + QStringLiteral("/EQUIPE.ZBKI"));
+  EXPECT_EQ(QDir::currentPath(), dossier) << "the chosen file's folder becomes the current one";
+  QDir::setCurrent(avant);
 }

@@ -1,0 +1,20 @@
+#include "Programme.h"
+
+#include <QApplication>
+
+#include "platform/Langue.h"
+#include "platform/Polices.h"
+
+namespace zbk {
+
+void preparerProgramme(QApplication& application) {
+  QApplication::setApplicationName(QStringLiteral("zoviv"));
+  // The task bar takes the title "Zembak Arena Util" from the desktop entry.
+  // No display name: X11 and Wayland append it to every caption
+  // ("Création Equipe — Zembak Arena Util").
+  QApplication::setDesktopFileName(QStringLiteral("zoviv"));
+  installerPolicesDeRemplacement();
+  installerFrancais(application);
+}
+
+}  // namespace zbk
