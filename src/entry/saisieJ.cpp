@@ -451,9 +451,9 @@ bool TSaisieMatch::FinSaisie() {
   if (!VerifBalance(totaux(), boites())) return false;
   const std::optional<QString> chemin =
       plateforme().demanderSauvegarde(this, FiltreOrdres, SuffixeOrdres);
-  if (chemin)
-    EcritEquipeMatch(equipe_,
-                     QFile::encodeName(chemin->left(ShortString::Taille - 1)).toStdString());
+  // The whole path: cut at 255 characters, a path into a deep folder would
+  // name another file.
+  if (chemin) EcritEquipeMatch(equipe_, QFile::encodeName(*chemin).toStdString());
   fermerDocument(feuille_.data());
   fermerDocument(this);
   return true;

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <filesystem>
 
 #include "entry/Fige.h"
 #include "entry/Pilote.h"
@@ -676,6 +677,20 @@ TEST_F(Saisie, ACancelledSaveEndsTheEntryWithoutAFile) {
   test::supprimerFermees();
   EXPECT_TRUE(saisie_.isNull());
   EXPECT_TRUE(feuille_.isNull());
+}
+
+TEST_F(Saisie, OrdersSavedIntoADeepFolderGoToTheNameChosen) {
+  DossierTemporaire dossier;
+  std::filesystem::path profond = dossier.chemin();
+  while (profond.string().size() < 300) profond /= std::string(60, 'd');
+  std::filesystem::create_directories(profond);
+  const std::string chemin = (profond / "j12.ord").string();
+  ouvrir(QStringLiteral("PM : 0"));
+  jusquAuxPoints(false, false, Standard);
+  plateforme_.sauvegardes.push_back(QString::fromStdString(chemin));
+  p().cliquer("BNon");
+  EXPECT_TRUE(plateforme_.erreurs.isEmpty());
+  EXPECT_EQ(std::filesystem::file_size(chemin), TEquipeMatch::Taille);
 }
 
 TEST_F(Saisie, AFailedWriteKeepsTheWindowsOpenAtTheLastQuestion) {
