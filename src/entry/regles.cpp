@@ -197,15 +197,6 @@ std::string_view libelle(Question question) {
   return "Fin";
 }
 
-Totaux totauxLignes(const Totaux& niveaux, const TEquipeMatch& equipe) {
-  Totaux t = niveaux;
-  t[GB] += equipe.AvJD[GB] / 2;
-  t[LB] += equipe.AvJD[LB] / 2;
-  for (Ligne ligne : {DF, MT, AV})
-    t[ligne] += std::int64_t{equipe.AvJD[ligne]} + equipe.AvDom[ligne] + equipe.AvMot[ligne];
-  return t;
-}
-
 bool VerifJeuDur(const Points& saisis, std::string_view texteLB, bool joueHJ, const Totaux& niveaux,
                  const Messages& sink) {
   if (!pointsPositifs(saisis, sink)) return false;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "formats/Records.h"
+#include "formats/Repartition.h"
 
 namespace zbk {
 
@@ -26,9 +27,6 @@ using Alignement = std::span<const TJoueur, NbTitulaires>;
 inline Alignement alignement(const TEquipeMatch& equipe) {
   return Alignement(equipe.Joueur.data(), NbTitulaires);
 }
-
-// One value per line of the pitch, wide enough for any sum of record values.
-using Totaux = std::array<std::int64_t, NbLignes>;
 
 // The checked state of the two radio pairs.
 struct ChoixJeu {
@@ -122,11 +120,6 @@ const TJoueur* VerifTireur(Alignement slots, std::string_view nom, const Message
 enum class Question { Domicile, JeuDur, Motivation, Fin };
 // "Avantage Domicile", "Jeu Dur", "Points de Motivation", "Fin".
 std::string_view libelle(Question question);
-
-// The line totals: the levels plus the bonus points stored in the record.
-// Two hard-play points raise GB or LB by one level; home-advantage and
-// motivation points count for DF, MT and AV only.
-Totaux totauxLignes(const Totaux& niveaux, const TEquipeMatch& equipe);
 
 // "Fin" of each question, over the five points typed (GB, LB, DF, MT, AV).
 // `texteLB` is the LB edit as typed: with the offside trap only "0" passes.

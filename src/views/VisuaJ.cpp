@@ -47,7 +47,7 @@ struct RangGrille {
   int y;
   QRgb couleur;
   NomsCellules suffixes;
-  Sommes Repartition::*valeurs;
+  Totaux Repartition::*valeurs;
 };
 constexpr RangGrille RangsGrille[] = {
     {"Ss Total", 300, 298, Bleu, Partout("sst"), &Repartition::sousTotal},

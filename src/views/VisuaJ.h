@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <array>
 
-#include "Repartition.h"
 #include "formats/Records.h"
+#include "formats/Repartition.h"
 
 class QLabel;
 class QPushButton;

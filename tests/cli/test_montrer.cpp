@@ -7,10 +7,10 @@
 
 #include "JsonDocument.h"
 #include "Ordres.h"
-#include "Repartition.h"
 #include "Texte.h"
 #include "examples/Exemple.h"
 #include "formats/Cp1252.h"
+#include "formats/Repartition.h"
 
 using namespace zbk;
 using namespace zbk::cli;
@@ -237,7 +237,7 @@ TEST(MontrerGrille, SubtotalsAndTotalsAsTheSheetComputesThem) {
     e.AvJD = c.jeuDur;
     e.AvDom = c.domicile;
     e.AvMot = c.motivation;
-    const Repartition r = repartition(e);
+    const Repartition r = repartir(e);
     EXPECT_EQ(r.sousTotal, c.sousTotal) << c.quoi;
     EXPECT_EQ(r.total, c.total) << c.quoi;
   }

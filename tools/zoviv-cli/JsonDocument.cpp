@@ -1,7 +1,7 @@
 #include "JsonDocument.h"
 
-#include "Repartition.h"
 #include "formats/Cp1252.h"
+#include "formats/Repartition.h"
 
 namespace zbk::cli {
 
@@ -71,7 +71,7 @@ void ecrireEquipeMatchJson(EcrivainJson& json, const TEquipeMatch& equipe) {
   parLigne(json, "AvJD", equipe.AvJD);
   parLigne(json, "AvDom", equipe.AvDom, false);
   parLigne(json, "AvMot", equipe.AvMot, false);
-  const Repartition r = repartition(equipe);
+  const Repartition r = repartir(equipe);
   parLigne(json, "SsTotal", r.sousTotal);
   parLigne(json, "Total", r.total);
 }

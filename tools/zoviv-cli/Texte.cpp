@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "Repartition.h"
 #include "Tableau.h"
+#include "entry/regles.h"
 #include "formats/Entier.h"
+#include "formats/Repartition.h"
 
 namespace zbk::cli {
 
@@ -85,7 +86,7 @@ Tableau tableauPoints(const TEquipeMatch& equipe) {
              {"DF", Droite},
              {"MT", Droite},
              {"AV", Droite}});
-  const Repartition r = repartition(equipe);
+  const Repartition r = repartir(equipe);
   t.ajouter(rangee("Ss Total", r.sousTotal));
   t.ajouter(rangee("Jeu Dur", equipe.AvJD));
   t.ajouter(rangee("Domicile", equipe.AvDom, false));

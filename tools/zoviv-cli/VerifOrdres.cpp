@@ -4,9 +4,9 @@
 #include <numeric>
 #include <optional>
 
-#include "Repartition.h"
 #include "entry/regles.h"
 #include "formats/Entier.h"
+#include "formats/Repartition.h"
 
 namespace zbk::cli {
 
@@ -163,7 +163,7 @@ std::vector<Probleme> verifierOrdres(const TEquipeMatch& ordres, const TEquipeIn
   for (int i = 1; i <= NbTitulaires; ++i) verifierEmplacement(c, ordres, i, equipe);
   VerifNbJoueur(alignement(ordres), c.pour());
   VerifTireur(alignement(ordres), ordres.TireurPeno.Nom.texte(), c.pour());
-  const Repartition r = repartition(ordres);
+  const Repartition r = repartir(ordres);
   verifierPoints(c, ordres, r.sousTotal, equipe);
   VerifBalance(r.total, c.pour());
   return std::move(c).resultat();

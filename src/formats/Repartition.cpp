@@ -6,6 +6,15 @@ namespace {
 constexpr int NbTitulaires = 11;
 }
 
+Totaux totauxLignes(const Totaux& niveaux, const TEquipeMatch& equipe) {
+  Totaux t = niveaux;
+  t[GB] += equipe.AvJD[GB] / 2;
+  t[LB] += equipe.AvJD[LB] / 2;
+  for (Ligne ligne : {DF, MT, AV})
+    t[ligne] += std::int64_t{equipe.AvJD[ligne]} + equipe.AvDom[ligne] + equipe.AvMot[ligne];
+  return t;
+}
+
 Repartition repartir(const TEquipeMatch& equipe) {
   Repartition r;
   for (int i = 1; i <= NbTitulaires; ++i) {
@@ -14,14 +23,12 @@ Repartition repartir(const TEquipeMatch& equipe) {
   }
   for (int l = 0; l < NbLignes; ++l) {
     r.jeuDur[l] = equipe.AvJD[l];
-    if (l == GB || l == LB) {
-      r.total[l] = r.sousTotal[l] + r.jeuDur[l] / 2;
-    } else {
+    if (l != GB && l != LB) {
       r.domicile[l] = equipe.AvDom[l];
       r.motivation[l] = equipe.AvMot[l];
-      r.total[l] = r.sousTotal[l] + r.jeuDur[l] + r.domicile[l] + r.motivation[l];
     }
   }
+  r.total = totauxLignes(r.sousTotal, equipe);
   return r;
 }
 
