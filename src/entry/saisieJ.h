@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "entry/regles.h"
+#include "rules/regles.h"
 #include "platform/Liens.h"
 
 class QComboBox;

@@ -6,7 +6,7 @@
 
 #include "Ordres.h"
 #include "Texte.h"
-#include "entry/regles.h"
+#include "rules/regles.h"
 #include "examples/Exemple.h"
 #include "platform/Texte.h"
 #include "views/Etiquettes.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Tableau.h"
-#include "entry/regles.h"
+#include "rules/regles.h"
 #include "formats/Entier.h"
 #include "formats/Repartition.h"
 

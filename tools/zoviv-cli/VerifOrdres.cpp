@@ -4,7 +4,7 @@
 #include <numeric>
 #include <optional>
 
-#include "entry/regles.h"
+#include "rules/regles.h"
 #include "formats/Entier.h"
 #include "formats/Repartition.h"
 

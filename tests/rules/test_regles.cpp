@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "entry/regles.h"
+#include "rules/regles.h"
 
 using namespace zbk;
 

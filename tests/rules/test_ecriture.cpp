@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "entry/Fige.h"
-#include "entry/regles.h"
+#include "rules/regles.h"
 #include "formats/Chargeur.h"
 #include "formats/Erreurs.h"
 #include "support/Fichiers.h"
