@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Utf8.h"
+
 namespace zbk {
 
 namespace {
@@ -53,15 +55,14 @@ namespace zbk {
 
 std::string utf8VersCp1252(std::string_view utf8) {
   std::string octets;
+  octets.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t v = n == 1 ? c : c & (0x3F >> (n - 1));
-    for (std::size_t k = 1; k < n && i + k < utf8.size(); ++k)
-      v = v << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    const int o = versCp1252(v);
+    // A byte that starts no well-formed sequence is one '?' on its own, so
+    // what follows it is read afresh and nothing valid is swallowed.
+    const std::size_t n = longueurSequenceUtf8(utf8, i);
+    const int o = n == 0 ? -1 : versCp1252(valeurSequenceUtf8(utf8, i, n));
     octets += o < 0 ? '?' : static_cast<char>(o);
-    i += n;
+    i += n == 0 ? 1 : n;
   }
   return octets;
 }

@@ -17,6 +17,7 @@ std::string cp1252VersUtf8(std::string_view octets);
 }  // namespace zbk
 
 namespace zbk {
-// UTF-8 to Windows-1252; characters it cannot hold become '?'.
+// UTF-8 to Windows-1252; characters it cannot hold, and each byte that is not
+// part of well-formed UTF-8, become '?'.
 std::string utf8VersCp1252(std::string_view utf8);
 }  // namespace zbk

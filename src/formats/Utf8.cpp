@@ -33,6 +33,15 @@ std::size_t longueurSequenceUtf8(std::string_view texte, std::size_t pos) {
   return n;
 }
 
+char32_t valeurSequenceUtf8(std::string_view texte, std::size_t pos, std::size_t n) {
+  const auto tete = static_cast<std::uint8_t>(texte[pos]);
+  if (n == 1) return tete;
+  char32_t v = tete & (0x7F >> n);
+  for (std::size_t k = 1; k < n; ++k)
+    v = v << 6 | (static_cast<std::uint8_t>(texte[pos + k]) & 0x3F);
+  return v;
+}
+
 bool estUtf8(std::string_view texte) {
   for (std::size_t pos = 0; pos < texte.size();) {
     const std::size_t n = longueurSequenceUtf8(texte, pos);

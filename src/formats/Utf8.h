@@ -13,4 +13,8 @@ std::size_t longueurSequenceUtf8(std::string_view texte, std::size_t pos);
 
 bool estUtf8(std::string_view texte);
 
+// The code point of the well-formed sequence of `n` bytes at `pos`, `n` as
+// longueurSequenceUtf8 gave it.
+char32_t valeurSequenceUtf8(std::string_view texte, std::size_t pos, std::size_t n);
+
 }  // namespace zbk

@@ -45,3 +45,25 @@ TEST(Cp1252, EveryByteRoundTripsAndTheAccentsAreRight) {
   EXPECT_EQ(versCp1252(U'✔'), -1);
   EXPECT_EQ(cp1252VersUtf8("\xE9t\xE9 \x80"), "été €");
 }
+
+TEST(Cp1252, FromUtf8EveryInvalidByteIsOneQuestionMarkAndNothingAfterItIsLost) {
+  // Octal escapes, so that a letter after a byte stays a letter.
+  const struct {
+    const char* utf8;
+    const char* attendu;
+    const char* cas;
+  } cas[] = {
+      {"\200A", "?A", "a lone continuation byte"},
+      {"\303A", "?A", "a lead byte cut short by ASCII"},
+      {"\342\202A", "??A", "a three-byte form missing its last byte"},
+      {"\303", "?", "cut at the end of the text"},
+      {"\300\257", "??", "overlong '/'"},
+      {"\355\240\200x", "???x", "a surrogate"},
+      {"\364\220\200\200", "????", "past U+10FFFF"},
+      {"\377\303\251", "?\351", "the valid 'é' after it survives"},
+      {"\303\251t\303\251 \342\202\254", "\351t\351 \200", "été € as they are"},
+      {"\342\234\224", "?", "a valid character the code page has not"},
+      {"\360\237\230\200b", "?b", "a four-byte character is one '?'"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(utf8VersCp1252(c.utf8), c.attendu) << c.cas;
+}
