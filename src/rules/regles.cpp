@@ -20,9 +20,27 @@ void dire(const Messages& sink, std::string_view texte) {
   sink(std::string(texte));
 }
 
-std::int64_t somme(const Points& p) {
-  return std::accumulate(p.begin(), p.end(), std::int64_t{0});
-}
+// The outcome of one check: every broken rule is told; `rompue` says whether
+// the check stops there (the entry stops, a saved file is checked to the end).
+class Verdict {
+ public:
+  explicit Verdict(const Messages& sink) : sink_(sink) {}
+  // A broken rule after which the entry goes on.
+  void note(std::string_view message) {
+    dire(sink_, message);
+    bon_ = false;
+  }
+  // A broken rule where the entry stops: true when the check stops here.
+  bool rompue(std::string_view message) {
+    note(message);
+    return !sink_.toutes();
+  }
+  bool bon() const { return bon_; }
+
+ private:
+  const Messages& sink_;
+  bool bon_ = true;
+};
 
 // A footballer who can play LB counts as able to play DF: "xxLByy" becomes
 // "DFByy" (the "B" of the "LB" stays, whatever stood before it goes).
@@ -39,13 +57,46 @@ std::int32_t niveauJoue(std::int32_t niv, bool aSaPlace) {
       std::max<std::int64_t>(std::int64_t{niv} - 1, std::numeric_limits<std::int32_t>::min()));
 }
 
-bool pointsPositifs(const Points& saisis, const Messages& sink) {
-  if (std::all_of(saisis.begin(), saisis.end(), [](std::int32_t v) { return v >= 0; })) return true;
-  dire(sink, msg::PointsNegatifs);
-  return false;
+bool negatifs(const Points& p) {
+  return std::any_of(p.begin(), p.end(), [](std::int32_t v) { return v < 0; });
+}
+
+// The rules of each points question past the sign of the points.
+bool reglesJeuDur(Verdict& v, const Points& saisis, std::string_view texteLB, bool joueHJ,
+                  const Totaux& niveaux) {
+  if (somme(saisis) > 10 && v.rompue(msg::DixPoints)) return false;
+  if ((saisis[GB] % 2 != 0 || saisis[LB] % 2 != 0) && v.rompue(msg::JDPairs)) return false;
+  if (joueHJ && texteLB != "0" && v.rompue(msg::HJSansPointsLB)) return false;
+  if ((niveaux[GB] + saisis[GB] / 2 > 10 || niveaux[LB] + saisis[LB] / 2 > 10) &&
+      v.rompue(msg::GBLBDix))
+    return false;
+  return v.bon();
+}
+
+bool reglesDomicile(Verdict& v, const Points& saisis) {
+  if (somme(saisis) != 6) v.note(msg::SixPoints);
+  return v.bon();
+}
+
+bool reglesMotivation(Verdict& v, const Points& saisis, std::int32_t ptsMotivation) {
+  const std::int64_t s = somme(saisis);
+  if (s > 7 || s > ptsMotivation) v.note(messageMotivation(std::min(ptsMotivation, 7)));
+  return v.bon();
 }
 
 }  // namespace
+
+std::int64_t somme(const Points& points) {
+  return std::accumulate(points.begin(), points.end(), std::int64_t{0});
+}
+
+Points pointsDesLignes(const Points& saisis) {
+  return {0, 0, saisis[DF], saisis[MT], saisis[AV]};
+}
+
+bool sansLibero(bool joueHJ, std::string_view position) {
+  return !(joueHJ && position == "LB");
+}
 
 std::string messageIndisponible(std::int64_t journees) {
   return std::string(msg::IndisponibleDebut) + IntToStr(journees) +
@@ -62,18 +113,13 @@ std::string messageMotivation(std::int64_t points) {
 }
 
 bool StyleJeu(const ChoixJeu& choix, const Messages& sink) {
-  if (!choix.domicile && !choix.exterieur) {
-    dire(sink, msg::ChoisirTerrain);
-    return false;
-  }
-  if (!choix.hjOui && !choix.hjNon) {
-    dire(sink, msg::ChoisirStyle);
-    return false;
-  }
-  return true;
+  Verdict v(sink);
+  if (!choix.domicile && !choix.exterieur && v.rompue(msg::ChoisirTerrain)) return false;
+  if (!choix.hjOui && !choix.hjNon) v.note(msg::ChoisirStyle);
+  return v.bon();
 }
 
-bool Joueurs(TJoueur& entree, std::string_view position, const ChoixJeu& choix,
+Offre offrir(TJoueur& entree, std::string_view position, const ChoixJeu& choix,
              const std::function<void()>& styleAccepte, const Messages& sink) {
   position = court(position);
   if (position != "LB") {
@@ -83,45 +129,43 @@ bool Joueurs(TJoueur& entree, std::string_view position, const ChoixJeu& choix,
   // The empty text occurs nowhere.
   const bool aSaPlace = !position.empty() && entree.Pos.texte().find(position) != std::string::npos;
 
+  Verdict v(sink);
+  // Without his positions nothing more can be said of him.
   if (entree.Pos.vide()) {
-    dire(sink, msg::ChargerEquipe);
-    return false;
+    v.note(msg::ChargerEquipe);
+    return Offre::Refusee;
   }
-  if (!StyleJeu(choix, sink)) return false;
-  styleAccepte();
-  if (choix.hjOui && position == "LB") {
-    dire(sink, msg::HJSansLB);
-    return false;
-  }
-  if (entree.Dispo == 0) {
-    sink(messageIndisponible(entree.JourneesIndispo));
-    return false;
-  }
-  if (!aSaPlace && position == "GB") {
-    dire(sink, msg::SeulGB);
-    return false;
-  }
-  if (!aSaPlace && position == "LB") {
-    dire(sink, msg::SeulLB);
-    return false;
+  if (StyleJeu(choix, sink))
+    styleAccepte();
+  else if (!sink.toutes())
+    return Offre::Refusee;
+  if (!sansLibero(choix.hjOui, position) && v.rompue(msg::HJSansLB)) return Offre::Refusee;
+  if (entree.Dispo == 0 && v.rompue(messageIndisponible(entree.JourneesIndispo)))
+    return Offre::Refusee;
+  // A position he cannot hold grants no level at all.
+  if (!aSaPlace && (position == "GB" || position == "LB")) {
+    v.note(position == "GB" ? msg::SeulGB : msg::SeulLB);
+    return Offre::Refusee;
   }
   if (position.empty()) {
-    dire(sink, msg::SaisirPosition);
-    return false;
+    v.note(msg::SaisirPosition);
+    return Offre::Refusee;
   }
   entree.Niv = niveauJoue(entree.Niv, aSaPlace);
   entree.Pos.fixer(position);
-  return true;
+  return v.bon() ? Offre::Acceptee : Offre::NiveauSeul;
+}
+
+bool Joueurs(TJoueur& entree, std::string_view position, const ChoixJeu& choix,
+             const std::function<void()>& styleAccepte, const Messages& sink) {
+  return offrir(entree, position, choix, styleAccepte, sink) == Offre::Acceptee;
 }
 
 bool verif(Alignement slots, int numero, std::string_view nom, Totaux& niveaux,
            const Messages& sink) {
-  nom = court(nom);
-  for (int i = 1; i <= NbTitulaires; ++i) {
-    if (i != numero && slots[static_cast<std::size_t>(i - 1)].Nom.texte() == nom) {
-      dire(sink, msg::DejaSelectionne);
-      return false;
-    }
+  if (dejaPlace(slots, nom, numero, NbTitulaires)) {
+    dire(sink, msg::DejaSelectionne);
+    return false;
   }
   niveaux = {};
   for (const TJoueur& j : slots) {
@@ -136,28 +180,25 @@ bool verif(Alignement slots, int numero, std::string_view nom, Totaux& niveaux,
   return true;
 }
 
+bool dejaPlace(Alignement slots, std::string_view nom, int numero, int dernier) {
+  nom = court(nom);
+  for (int i = 1; i <= dernier; ++i)
+    if (i != numero && slots[static_cast<std::size_t>(i - 1)].Nom.texte() == nom) return true;
+  return false;
+}
+
 bool VerifNbJoueur(Alignement slots, const Messages& sink) {
   std::array<int, NbLignes> nombre{};
   for (const TJoueur& j : slots) {
     const int ligne = ligneDuCode(j.Pos.texte());
     if (ligne >= 0) ++nombre[static_cast<std::size_t>(ligne)];
   }
-  bool bon = true;
-  if (nombre[GB] != 1) {
-    dire(sink, msg::NombreGB);
-    bon = false;
-  }
-  if (nombre[LB] > 1) {
-    dire(sink, msg::TropDeLB);
-    bon = false;
-  }
-  for (Ligne ligne : {DF, MT, AV}) {
-    if (nombre[ligne] < 2) {
-      sink(messageLigneCourte(ligne));
-      return false;
-    }
-  }
-  return bon;
+  Verdict v(sink);
+  if (nombre[GB] != 1) v.note(msg::NombreGB);
+  if (nombre[LB] > 1) v.note(msg::TropDeLB);
+  for (Ligne ligne : {DF, MT, AV})
+    if (nombre[ligne] < 2 && v.rompue(messageLigneCourte(ligne))) return false;
+  return v.bon();
 }
 
 bool VerifBalance(const Totaux& totaux, const Messages& sink) {
@@ -197,50 +238,50 @@ std::string_view libelle(Question question) {
   return "Fin";
 }
 
+// Each question: the sign of the points first, where the entry stops.
 bool VerifJeuDur(const Points& saisis, std::string_view texteLB, bool joueHJ, const Totaux& niveaux,
                  const Messages& sink) {
-  if (!pointsPositifs(saisis, sink)) return false;
-  if (somme(saisis) > 10) {
-    dire(sink, msg::DixPoints);
-    return false;
-  }
-  if (saisis[GB] % 2 != 0 || saisis[LB] % 2 != 0) {
-    dire(sink, msg::JDPairs);
-    return false;
-  }
-  if (joueHJ && texteLB != "0") {
-    dire(sink, msg::HJSansPointsLB);
-    return false;
-  }
-  if (niveaux[GB] + saisis[GB] / 2 > 10 || niveaux[LB] + saisis[LB] / 2 > 10) {
-    dire(sink, msg::GBLBDix);
-    return false;
-  }
-  return true;
+  Verdict v(sink);
+  if (negatifs(saisis) && v.rompue(msg::PointsNegatifs)) return false;
+  return reglesJeuDur(v, saisis, texteLB, joueHJ, niveaux);
 }
 
 bool VerifDomicile(const Points& saisis, const Messages& sink) {
-  if (!pointsPositifs(saisis, sink)) return false;
-  if (somme(saisis) != 6) {
-    dire(sink, msg::SixPoints);
-    return false;
-  }
-  return true;
+  Verdict v(sink);
+  if (negatifs(saisis) && v.rompue(msg::PointsNegatifs)) return false;
+  return reglesDomicile(v, saisis);
 }
 
 bool VerifMotivation(const Points& saisis, std::int32_t ptsMotivation, const Messages& sink) {
-  if (!pointsPositifs(saisis, sink)) return false;
-  const std::int64_t s = somme(saisis);
-  if (s > 7 || s > ptsMotivation) {
-    sink(messageMotivation(std::min(ptsMotivation, 7)));
+  Verdict v(sink);
+  if (negatifs(saisis) && v.rompue(msg::PointsNegatifs)) return false;
+  return reglesMotivation(v, saisis, ptsMotivation);
+}
+
+bool VerifPointsOrdres(const TEquipeMatch& ordres, const Totaux& niveaux,
+                       std::int32_t ptsMotivation, const Messages& sink) {
+  Verdict v(sink);
+  const Points domicile = pointsDesLignes(ordres.AvDom), motivation = pointsDesLignes(ordres.AvMot);
+  const auto donnes = [](const Points& p) {
+    return std::any_of(p.begin(), p.end(), [](std::int32_t x) { return x != 0; });
+  };
+  if ((negatifs(ordres.AvJD) || negatifs(domicile) || negatifs(motivation)) &&
+      v.rompue(msg::PointsNegatifs))
     return false;
-  }
-  return true;
+  // The file holds the points alone: the LB edit showed them as written.
+  if (donnes(ordres.AvJD) &&
+      !reglesJeuDur(v, ordres.AvJD, IntToStr(ordres.AvJD[LB]), ordres.JoueHJ == 1, niveaux) &&
+      !sink.toutes())
+    return false;
+  if (donnes(domicile) && !reglesDomicile(v, domicile) && !sink.toutes()) return false;
+  if (donnes(motivation) && !reglesMotivation(v, motivation, ptsMotivation) && !sink.toutes())
+    return false;
+  if (ordres.AvDom != domicile || ordres.AvMot != motivation) v.note(msg::PointsGBLB);
+  return v.bon();
 }
 
 void StockePoints(Question question, const Points& saisis, TEquipeMatch& equipe) {
-  // Home advantage and motivation go to DF, MT and AV only.
-  const Points lignes{0, 0, saisis[DF], saisis[MT], saisis[AV]};
+  const Points lignes = pointsDesLignes(saisis);
   switch (question) {
     case Question::JeuDur: equipe.AvJD = saisis; break;
     case Question::Domicile: equipe.AvDom = lignes; break;

@@ -1,22 +1,45 @@
-// The rules of the game applied while a line-up is entered: plain functions
-// over plain values. Each check returns pass (true) or fail and hands its
-// messages, in order, to a sink; the window shows each in its own box.
-// Messages are UTF-8; record texts (names, positions) are Windows-1252 bytes.
+// The rules of the game, written once for the entry window and for the check
+// of saved orders: plain functions over plain values. Each check returns pass
+// (true) or fail and hands its messages, in order, to a sink; the window shows
+// each in its own box. Messages are UTF-8; record texts (names, positions) are
+// Windows-1252 bytes.
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "formats/Records.h"
 #include "formats/Repartition.h"
 
 namespace zbk {
 
-using Messages = std::function<void(const std::string&)>;
+// Where a check hands its messages, and how far it goes. The entry stops
+// where the game stops (`Portee::Saisie`: the first broken rule of most
+// checks); a saved file is checked for every broken rule (`Portee::Toutes`).
+class Messages {
+ public:
+  enum class Portee { Saisie, Toutes };
+
+  template <typename F>
+  requires(!std::same_as<std::remove_cvref_t<F>, Messages> &&
+           std::invocable<F&, const std::string&>)
+      Messages(F dire, Portee portee = Portee::Saisie)  // NOLINT: a plain callable is a sink
+      : dire_(std::move(dire)), portee_(portee) {}
+
+  void operator()(const std::string& message) const { dire_(message); }
+  bool toutes() const { return portee_ == Portee::Toutes; }
+
+ private:
+  std::function<void(const std::string&)> dire_;
+  Portee portee_;
+};
 
 inline constexpr int NbTitulaires = 11;
 // The current number while the penalty taker is being named.
@@ -74,6 +97,13 @@ inline constexpr std::string_view SixPoints = "Vous n'avez que 6 Points à attri
 inline constexpr std::string_view MotivationDebut = "Vous n'avez que ";
 inline constexpr std::string_view MotivationFin = " points à attribuer";
 inline constexpr std::string_view PointsNegatifs = "Les points ne peuvent pas être négatifs";
+// The faults a saved file can have that the entry never lets through.
+inline constexpr std::string_view EmplacementVide = "emplacement vide";
+inline constexpr std::string_view AbsentEquipe = "absent de l'équipe";
+inline constexpr std::string_view NiveauIncorrect = "niveau incorrect, attendu ";
+inline constexpr std::string_view AutreEquipe =
+    "Le fichier d'ordres n'est pas celui de cette équipe";
+inline constexpr std::string_view PointsGBLB = "Points de domicile ou de motivation en GB ou LB";
 }  // namespace msg
 
 // "Ce joueur est indisponible pendant 3 Matchs".
@@ -82,6 +112,13 @@ std::string messageIndisponible(std::int64_t journees);
 std::string messageLigneCourte(Ligne ligne);
 // "Vous n'avez que 7 points à attribuer".
 std::string messageMotivation(std::int64_t points);
+
+// The sum of five points, in 64 bits: any 32-bit values add up exactly.
+std::int64_t somme(const Points& points);
+// Home advantage and motivation go to DF, MT and AV only: GB and LB are 0.
+Points pointsDesLignes(const Points& saisis);
+// With the offside trap nobody plays LB.
+bool sansLibero(bool joueHJ, std::string_view position);
 
 // ---- Formation rules ----
 
@@ -96,11 +133,21 @@ bool StyleJeu(const ChoixJeu& choix, const Messages& sink);
 bool Joueurs(TJoueur& entree, std::string_view position, const ChoixJeu& choix,
              const std::function<void()>& styleAccepte, const Messages& sink);
 
+// The same check, telling whether a level was granted: `NiveauSeul` when
+// rules were broken (every one told with `Portee::Toutes`) but the position
+// suits him, so that Niv holds the level he would play.
+enum class Offre { Acceptee, NiveauSeul, Refusee };
+Offre offrir(TJoueur& entree, std::string_view position, const ChoixJeu& choix,
+             const std::function<void()>& styleAccepte, const Messages& sink);
+
 // The step check: no other slot holds the current name, then the levels per
 // line (up to the first empty position) into `niveaux`. A duplicate leaves
 // `niveaux` as it was; an unknown position leaves the sums made so far.
 bool verif(Alignement slots, int numero, std::string_view nom, Totaux& niveaux,
            const Messages& sink);
+
+// Whether a slot among 1 to `dernier`, other than `numero`, holds `nom`.
+bool dejaPlace(Alignement slots, std::string_view nom, int numero, int dernier);
 
 // One GB, at most one LB, at least two of each of DF, MT and AV.
 bool VerifNbJoueur(Alignement slots, const Messages& sink);
@@ -127,6 +174,12 @@ bool VerifJeuDur(const Points& saisis, std::string_view texteLB, bool joueHJ, co
                  const Messages& sink);
 bool VerifDomicile(const Points& saisis, const Messages& sink);
 bool VerifMotivation(const Points& saisis, std::int32_t ptsMotivation, const Messages& sink);
+
+// Every question of a saved record that holds points for it (no points is
+// how a declined question is stored), the sign of all of them first, then
+// no home or motivation points on GB or LB. `niveaux` are the line levels.
+bool VerifPointsOrdres(const TEquipeMatch& ordres, const Totaux& niveaux,
+                       std::int32_t ptsMotivation, const Messages& sink);
 
 // Stores the answer to `question` in the record, replacing its earlier
 // answer (Fin stores nothing). Zero points are how a "Non" is stored.

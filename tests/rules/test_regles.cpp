@@ -659,3 +659,125 @@ TEST(NetEquipeMatch, ClearsAllButSlot20TheTakerAndTheOffsideByte) {
   EXPECT_EQ(e.Bourrage, avant.Bourrage);
   for (const Points* p : {&e.AvDom, &e.AvMot, &e.AvJD}) EXPECT_EQ(*p, (Points{}));
 }
+
+// ---- Every broken rule, for a saved file ----
+
+namespace {
+
+// Collects every message of a check that goes past the entry's stops.
+struct Tout {
+  Textes vues;
+  Messages sink() {
+    return Messages([this](const std::string& m) { vues.push_back(m); }, Messages::Portee::Toutes);
+  }
+};
+
+}  // namespace
+
+TEST(ToutesLesRegles, EachCheckTellsEveryRuleTheEntryStopsAt) {
+  const std::string Negatifs = "Les points ne peuvent pas être négatifs";
+  struct Cas {
+    const char* titre;
+    std::function<bool(const Messages&)> regle;
+    Textes saisie;  // the entry: up to its stop
+    Textes toutes;  // a saved file: every broken rule
+  };
+  const Cas cas[] = {
+      {"hard play breaking all four rules, negative too",
+       [](const Messages& s) {
+         return VerifJeuDur({13, 3, -1, 0, 0}, "3", true, {8, 0, 0, 0, 0}, s);
+       },
+       {Negatifs},
+       {Negatifs, "Vous n'avez que 10 points à attribuer",
+        "Il faut 2 pts de JD pour augmenter GB ou LB de 1 niveau",
+        "Vous jouez HJ, il ne peut pas y avoir de points en LB",
+        "GB et LB ne peuvent être augmentée au-delà de 10 points"}},
+      {"home advantage negative and not six",
+       [](const Messages& s) {
+         return VerifDomicile({0, 0, -1, 0, 0}, s);
+       },
+       {Negatifs},
+       {Negatifs, "Vous n'avez que 6 Points à attribuer"}},
+      {"motivation negative and above the budget",
+       [](const Messages& s) {
+         return VerifMotivation({0, 0, -1, 9, 0}, 5, s);
+       },
+       {Negatifs},
+       {Negatifs, "Vous n'avez que 5 points à attribuer"}},
+      {"no DF and no AV",
+       [](const Messages& s) {
+         const Composition c{{"GB", 5}, {"MT", 5}, {"MT", 5}, {"MT", 5}, {"MT", 5}, {"MT", 5},
+                             {"MT", 5}, {"MT", 5}, {"MT", 5}, {"MT", 5}, {"MT", 5}};
+         return VerifNbJoueur(c.slots(), s);
+       },
+       {"Vous n'avez qu'un Défenseur!!! Corrigez!"},
+       {"Vous n'avez qu'un Défenseur!!! Corrigez!", "Vous n'avez qu'un Attaquant!!! Corrigez!"}},
+      {"neither field nor style chosen",
+       [](const Messages& s) { return StyleJeu({}, s); },
+       {"Veuillez choisir le terrain... Domicile ou Exterieur"},
+       {"Veuillez choisir le terrain... Domicile ou Exterieur",
+        "Veuillez choisir le style de jeu de l'équipe : avec ou sans Hors Jeu"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.titre);
+    Boites saisie;
+    Tout toutes;
+    EXPECT_FALSE(c.regle(saisie.sink()));
+    EXPECT_FALSE(c.regle(toutes.sink()));
+    EXPECT_EQ(saisie.vues, c.saisie);
+    EXPECT_EQ(toutes.vues, c.toutes);
+  }
+}
+
+TEST(ToutesLesRegles, AnOfferTellsEveryFaultAndTheLevelHeWouldPlay) {
+  // Unavailable, offered at LB with the trap, no style chosen: every fault
+  // but the level is still granted, as the position suits him.
+  TJoueur entree = joueur("A", "LB", 5, 10, 0, 3);
+  Tout toutes;
+  int styles = 0;
+  EXPECT_EQ(offrir(
+                entree, "LB", {true, false, false, false}, [&] { ++styles; }, toutes.sink()),
+            Offre::NiveauSeul);
+  EXPECT_EQ(toutes.vues, (Textes{"Veuillez choisir le style de jeu de l'équipe : avec ou sans "
+                                 "Hors Jeu",
+                                 "Ce joueur est indisponible pendant 3 Matchs"}));
+  EXPECT_EQ(styles, 0);
+  EXPECT_EQ(entree.Niv, 5);
+
+  // A GB who is no GB grants nothing, whatever else is wrong.
+  TJoueur gardien = joueur("B", "DF", 5, 10, 0, 2);
+  Tout refus;
+  EXPECT_EQ(offrir(
+                gardien, "GB", DomicileSansHJ, [] {}, refus.sink()),
+            Offre::Refusee);
+  EXPECT_EQ(refus.vues, (Textes{"Ce joueur est indisponible pendant 2 Matchs",
+                                "Seul un GB peut jouer à cette position"}));
+
+  // The entry's sink stops at the first and grants nothing.
+  TJoueur meme = joueur("A", "LB", 5, 10, 0, 3);
+  Boites saisie;
+  EXPECT_EQ(offrir(
+                meme, "LB", {true, false, false, false}, [] {}, saisie.sink()),
+            Offre::Refusee);
+  EXPECT_EQ(saisie.vues,
+            Textes{"Veuillez choisir le style de jeu de l'équipe : avec ou sans Hors Jeu"});
+}
+
+TEST(ToutesLesRegles, SavedPointsStopAtTheFirstQuestionForTheEntrysSink) {
+  TEquipeMatch e;
+  e.AvJD = {0, 0, 11, 0, 0};
+  e.AvDom = {1, 0, 7, 0, 0};
+  e.AvMot = {0, 0, 0, 0, 9};
+  const Totaux niveaux{};
+  Boites saisie;
+  Tout toutes;
+  EXPECT_FALSE(VerifPointsOrdres(e, niveaux, 7, saisie.sink()));
+  EXPECT_FALSE(VerifPointsOrdres(e, niveaux, 7, toutes.sink()));
+  EXPECT_EQ(saisie.vues, Textes{"Vous n'avez que 10 points à attribuer"});
+  EXPECT_EQ(toutes.vues,
+            (Textes{"Vous n'avez que 10 points à attribuer", "Vous n'avez que 6 Points à attribuer",
+                    "Vous n'avez que 7 points à attribuer",
+                    "Points de domicile ou de motivation en GB ou LB"}));
+  // Declined questions (no points) are not asked again.
+  EXPECT_TRUE(VerifPointsOrdres(TEquipeMatch{}, niveaux, 0, toutes.sink()));
+}
