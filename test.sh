@@ -36,6 +36,9 @@ lancer_suite build
 etape "Installation dans un dossier de transit"
 scripts/verifie_installation.sh build
 
+etape "Paquet Debian"
+scripts/verifie_paquet.sh build-deb
+
 etape "Suite de tests sous AddressSanitizer et UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZBK_WERROR=ON \
   -DZBK_SANITIZE=address,undefined >/dev/null

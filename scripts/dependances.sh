@@ -23,4 +23,7 @@ PAQUETS_PROGRAMME=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 lib
   qt6-translations-l10n)
 # What the test suite needs on top of it.
 PAQUETS_TESTS=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils libxml2-utils
-  shared-mime-info e2fsprogs)
+  shared-mime-info e2fsprogs
+  # The Debian package and its documents: building and checking the .deb, the
+  # metainfo, the manual pages, the completion.
+  dpkg-dev file lintian appstream groff man-db bash-completion pkgconf)

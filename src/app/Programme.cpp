@@ -4,6 +4,7 @@
 
 #include "platform/Langue.h"
 #include "platform/Polices.h"
+#include "zbk/Version.h"
 
 namespace zbk {
 
@@ -12,7 +13,7 @@ void preparerProgramme(QApplication& application) {
   // The task bar takes the title "Zembak Arena Util" from the desktop entry.
   // No display name: X11 and Wayland append it to every caption
   // ("Création Equipe — Zembak Arena Util").
-  QApplication::setDesktopFileName(QStringLiteral("zoviv"));
+  QApplication::setDesktopFileName(QLatin1String(IdApplication));
   installerPolicesDeRemplacement();
   installerFrancais(application);
 }

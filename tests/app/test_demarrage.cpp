@@ -10,6 +10,7 @@
 #include "platform/Liens.h"
 #include "views/VisuaJ.h"
 #include "views/visua.h"
+#include "zbk/Version.h"
 
 using namespace zbk;
 using namespace zbk::test;
@@ -119,5 +120,6 @@ TEST(Programme, WindowsKeepTheirOwnCaptions) {
   // X11 and Wayland append an application display name to every caption
   // ("Création Equipe — Zembak Arena Util"): the program sets none.
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("zoviv"));
-  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("zoviv"));
+  // Wayland and the task bar find the desktop entry by the application id.
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QLatin1String(IdApplication));
 }
