@@ -38,16 +38,6 @@ void lireRecord(const std::string& nom, Record& dest,
   dest = lire(tampon);
 }
 
-void ecrireTout(int fd, const unsigned char* octets, std::size_t taille, const std::string& nom) {
-  while (taille > 0) {
-    const ssize_t n = ::write(fd, octets, taille);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) echec(n < 0 ? errno : ENOSPC, nom);
-    octets += n;
-    taille -= static_cast<std::size_t>(n);
-  }
-}
-
 }  // namespace
 
 Genre genreDuNom(const std::string& nom) {
@@ -124,30 +114,6 @@ void lireDebutFichier(const std::string& nom, unsigned char* dest, std::size_t t
     lu += static_cast<std::size_t>(n);
   }
   if (::close(fd.liberer()) != 0) echec(errno, nom);
-}
-
-void ecrireFichierAtomique(const std::string& nom, const unsigned char* octets,
-                           std::size_t taille) {
-  // Replacing by rename would pass over a file that refuses writing; writing
-  // it in place would not.
-  if (::access(nom.c_str(), F_OK) == 0 && ::access(nom.c_str(), W_OK) != 0) echec(errno, nom);
-  std::string modele = nom + ".XXXXXX";
-  Descripteur fd(::mkstemp(modele.data()));
-  if (fd.get() < 0) echec(errno, nom);
-  const std::string temporaire = modele;
-  try {
-    ecrireTout(fd.get(), octets, taille, nom);
-    // mkstemp creates the file 0600; an orders file is an ordinary document.
-    const mode_t masque = ::umask(0);
-    ::umask(masque);
-    if (::fchmod(fd.get(), 0666 & ~masque) != 0) echec(errno, nom);
-    if (::fsync(fd.get()) != 0) echec(errno, nom);
-    if (::close(fd.liberer()) != 0) echec(errno, nom);
-    if (::rename(temporaire.c_str(), nom.c_str()) != 0) echec(errno, nom);
-  } catch (...) {
-    ::unlink(temporaire.c_str());
-    throw;
-  }
 }
 
 }  // namespace zbk

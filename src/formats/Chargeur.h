@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Ecriture.h"
 #include "Records.h"
 
 namespace zbk {
@@ -35,10 +36,5 @@ std::string NomAffiche(const std::string& chemin);
 // Anything that is not a regular file (a directory, a FIFO, a device) fails at
 // once instead of blocking. Throws ErreurES.
 void lireDebutFichier(const std::string& nom, unsigned char* dest, std::size_t taille);
-
-// Writes the whole image atomically: a temporary file in the same folder,
-// flushed, then renamed over the name. On failure the earlier file of that
-// name is left as it was; so is one that refuses writing. Throws ErreurES.
-void ecrireFichierAtomique(const std::string& nom, const unsigned char* octets, std::size_t taille);
 
 }  // namespace zbk

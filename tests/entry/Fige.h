@@ -1,4 +1,5 @@
-// A folder that even root cannot write into, for the time of a test.
+// A folder that even root cannot write into, or a file that even root cannot
+// change, for the time of a test.
 #pragma once
 
 #include <fcntl.h>
@@ -15,7 +16,7 @@ namespace zbk::test {
 class DossierFige {
  public:
   explicit DossierFige(const std::filesystem::path& dossier)
-      : fd_(::open(dossier.c_str(), O_RDONLY | O_DIRECTORY)) {
+      : fd_(::open(dossier.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
     if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &drapeaux_) == 0) {
       const int figes = drapeaux_ | FS_IMMUTABLE_FL;
       fige_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &figes) == 0;
@@ -35,5 +36,8 @@ class DossierFige {
   int drapeaux_ = 0;
   bool fige_ = false;
 };
+
+// The same flag on a file.
+using FichierFige = DossierFige;
 
 }  // namespace zbk::test

@@ -722,7 +722,7 @@ TEST_F(Saisie, AFailedWriteKeepsTheWindowsOpenAtTheLastQuestion) {
   EXPECT_EQ(lu.AvJD, (Points{2, 0, 0, 0, 0}));
 }
 
-TEST_F(Saisie, AFolderThatCannotBeWrittenKeepsTheEarlierFile) {
+TEST_F(Saisie, AFileThatCannotBeWrittenKeepsTheEarlierFile) {
   DossierTemporaire dossier;
   const std::string chemin = dossier / "j12.ord";
   const std::vector<unsigned char> ancien(12092, 0x42);
@@ -730,8 +730,8 @@ TEST_F(Saisie, AFolderThatCannotBeWrittenKeepsTheEarlierFile) {
   ouvrir(QStringLiteral("PM : 0"));
   jusquAuxPoints(false, false, Standard);
 
-  test::DossierFige fige(dossier.chemin());
-  if (!fige.fige()) GTEST_SKIP() << "this file system cannot make a folder immutable";
+  test::FichierFige fige(chemin);
+  ASSERT_TRUE(fige.fige()) << "this file system cannot make a file immutable";
   plateforme_.sauvegardes.push_back(QString::fromStdString(chemin));
   p().cliquer("BNon");
   EXPECT_EQ(plateforme_.erreurs, QStringList{"Accès au fichier refusé."});

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "entry/Fige.h"
-#include "rules/regles.h"
 #include "formats/Chargeur.h"
 #include "formats/Erreurs.h"
+#include "rules/regles.h"
 #include "support/Fichiers.h"
 
 using namespace zbk;
@@ -65,27 +68,37 @@ TEST(EcritEquipeMatch, FailuresNameTheCause) {
 
 TEST(EcritEquipeMatch, AFailureLeavesTheEarlierFileAsItWas) {
   DossierTemporaire dossier;
-  // The temporary name next to it is too long for the file system.
-  const std::string nom = dossier / (std::string(250, 'o') + ".ord");
-  const std::vector<unsigned char> ancien(12092, 0x42);
-  ecrireFichier(nom, ancien);
-  EXPECT_EQ(echecEcriture(ordres(), nom), "Nom de fichier incorrect");
-  EXPECT_EQ(lireFichier(nom), ancien);
-}
-
-TEST(EcritEquipeMatch, AReadOnlyFolderKeepsTheEarlierFile) {
-  DossierTemporaire dossier;
   const std::string nom = dossier / "j12.ord";
   const std::vector<unsigned char> ancien(12092, 0x42);
   ecrireFichier(nom, ancien);
+  // The write stops half-way, as on a full disk: files may not pass 8 KiB.
+  rlimit avant{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+  const auto signal = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit limite = avant;
+  limite.rlim_cur = 8192;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+  const std::string message = echecEcriture(ordres(), nom);
+  ::setrlimit(RLIMIT_FSIZE, &avant);
+  ::signal(SIGXFSZ, signal);
+  EXPECT_EQ(message, "Disque plein");
+  EXPECT_EQ(lireFichier(nom), ancien);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.chemin()), {}), 1)
+      << "no temporary left";
+}
+
+TEST(EcritEquipeMatch, ALockedFolderWithAWritableFileIsWrittenInPlace) {
+  DossierTemporaire dossier;
+  const std::string nom = dossier / "j12.ord";
+  ecrireFichier(nom, std::vector<unsigned char>(12092, 0x42));
   std::string message;
   {
     DossierFige fige(dossier.chemin());
-    if (!fige.fige())
-      GTEST_SKIP() << "this file system cannot make a folder immutable; "
-                      "AFailureLeavesTheEarlierFileAsItWas covers the case";
+    ASSERT_TRUE(fige.fige()) << "this file system cannot make a folder immutable";
     message = echecEcriture(ordres(), nom);
   }
-  EXPECT_EQ(message, "Accès au fichier refusé");
-  EXPECT_EQ(lireFichier(nom), ancien);
+  EXPECT_EQ(message, "");
+  TEquipeMatch relu;
+  ASSERT_TRUE(LitEquipeMatch(nom, relu));
+  EXPECT_EQ(relu, ordres());
 }
