@@ -84,10 +84,19 @@ QRadioButton* radio(QWidget* parent, const char* nom, const QString& texte, int 
 
 // An explicit group per pair: Qt's auto-exclusivity also counts the radio
 // buttons inside Panel2, and then lets a click uncheck the chosen one.
-void paire(QWidget* parent, QRadioButton* a, QRadioButton* b) {
+QButtonGroup* paire(QWidget* parent, QRadioButton* a, QRadioButton* b) {
   auto* groupe = new QButtonGroup(parent);
   groupe->addButton(a);
   groupe->addButton(b);
+  return groupe;
+}
+
+// Checks as told, none included: an exclusive group keeps one checked.
+void cocher(QButtonGroup* groupe, QAbstractButton* a, bool ca, QAbstractButton* b, bool cb) {
+  groupe->setExclusive(false);
+  a->setChecked(ca);
+  b->setChecked(cb);
+  groupe->setExclusive(true);
 }
 
 QLineEdit* edition(QWidget* parent, const char* nom, int x, int y, int largeur) {
@@ -122,6 +131,7 @@ void TSaisieMatch::construire() {
   brancher(BOui, &TSaisieMatch::BOuiClick);
   brancher(BNon, &TSaisieMatch::BNonClick);
   brancher(BFin, &TSaisieMatch::BFinClick);
+  brancher(BPrecedent, &TSaisieMatch::BPrecedentClick);
 }
 
 void TSaisieMatch::construireChoix() {
@@ -132,8 +142,11 @@ void TSaisieMatch::construireChoix() {
   etiquette(Panel2, "TitreHJ", QStringLiteral("Joue le Hors Jeu"), 0, 7);
   BoutonHJOui = radio(Panel2, "BoutonHJOui", QStringLiteral("Oui"), 7, 39, 91, 14);
   BoutonHJNon = radio(Panel2, "BoutonHJNon", QStringLiteral("Non"), 7, 59, 91, 13);
-  paire(this, BoutonDom, BoutonExt);
-  paire(this, BoutonHJOui, BoutonHJNon);
+  GroupeTerrain = paire(this, BoutonDom, BoutonExt);
+  GroupeHJ = paire(this, BoutonHJOui, BoutonHJNon);
+  for (QButtonGroup* g : {GroupeTerrain, GroupeHJ})
+    connect(g, &QButtonGroup::buttonClicked, this,
+            [this] { garde(this, [this] { changerChoix(); }); });
 }
 
 void TSaisieMatch::construireJoueur() {
@@ -152,6 +165,9 @@ void TSaisieMatch::construireJoueur() {
   fixerNumero(1);
   QNomJoueur = poser(new QLineEdit(this), "QNomJoueur", 228, 88, 98, 21);
   QNomJoueur->setMaxLength(ShortString::Taille - 1);
+  connect(QNomJoueur, &QLineEdit::textChanged, this, [this](const QString& texte) {
+    if (etat_.etape == EtapeSaisie::Tireur) etat_.tireurSaisi = vers1252(texte);
+  });
   Niveau = etiquette(this, "Niveau", QStringLiteral("Niveau  : "), 178, 122);
   QNivM = etiquette(this, "QNivM", QString(), 228, 124);
   JSuivant = bouton(this, "JSuivant", QStringLiteral("Suivant"), 196, 154, 61, 21);
@@ -187,6 +203,7 @@ void TSaisieMatch::construirePanneau() {
   BOui = bouton(PanneauAv, "BOui", QStringLiteral("Oui"), 72, 136, 49, 25);
   BNon = bouton(PanneauAv, "BNon", QStringLiteral("Non"), 128, 136, 49, 25);
   BFin = bouton(PanneauAv, "BFin", QStringLiteral("Fin"), 104, 136, 33, 25, false);
+  BPrecedent = bouton(PanneauAv, "BPrecedent", QStringLiteral("Précédent"), 6, 136, 61, 25);
 
   PPtsAv = poser(new QFrame(PanneauAv), "PPtsAv", 4, 3, 243, 109);
   PPtsAv->hide();
@@ -207,7 +224,7 @@ void TSaisieMatch::ordreTabulation() {
   QWidget* const ordre[] = {QNomJoueur, JSuivant,    JPrecedent,  BoitePosition, BoutonDom,
                             BoutonExt,  BoutonHJOui, BoutonHJNon, BoutonPeno,    BoutonSuite,
                             QAv[GB],    QAv[LB],     QAv[DF],     QAv[MT],       QAv[AV],
-                            BOui,       BNon,        BFin};
+                            BOui,       BNon,        BFin,        BPrecedent};
   for (std::size_t k = 1; k < std::size(ordre); ++k) setTabOrder(ordre[k - 1], ordre[k]);
 }
 
@@ -220,13 +237,23 @@ Messages TSaisieMatch::boites() {
   return [this](const std::string& texte) { plateforme().message(this, texteDe(texte)); };
 }
 
-ChoixJeu TSaisieMatch::choix() const {
+ChoixJeu TSaisieMatch::choixAffiches() const {
   return {BoutonDom->isChecked(), BoutonExt->isChecked(), BoutonHJOui->isChecked(),
           BoutonHJNon->isChecked()};
 }
 
+// The footballers placed (every slot filled, in order) summed per line.
+Totaux TSaisieMatch::niveaux() const {
+  Totaux n{};
+  for (const TJoueur& j : alignement(etat_.equipe)) {
+    const int ligne = j.Nom.vide() ? -1 : ligneDuCode(j.Pos.texte());
+    if (ligne >= 0) n[static_cast<std::size_t>(ligne)] += j.Niv;
+  }
+  return n;
+}
+
 Totaux TSaisieMatch::totaux() const {
-  return totauxLignes(niveaux_, equipe_);
+  return totauxLignes(niveaux(), etat_.equipe);
 }
 
 void TSaisieMatch::afficherTotaux() {
@@ -235,7 +262,7 @@ void TSaisieMatch::afficherTotaux() {
 }
 
 void TSaisieMatch::fixerNumero(int numero) {
-  numero_ = numero;
+  etat_.numero = numero;
   ecrire(NumJ, entierVersTexte(numero));
   // The number stands in the middle of the title's run of blanks, wherever
   // the font in use puts that run.
@@ -247,47 +274,134 @@ void TSaisieMatch::fixerNumero(int numero) {
 }
 
 void TSaisieMatch::poserQuestion(Question question) {
-  question_ = question;
+  etat_.question = question;
   ecrire(Choix, texteDe(libelle(question)));
+}
+
+// Every accepted change: the view follows and the listeners hear of it.
+void TSaisieMatch::changee() {
+  afficherTotaux();
+  emit modifiee();
+}
+
+// ---- The state shown whole ----
+
+void TSaisieMatch::restaurer(const EtatSaisie& etat) {
+  etat_ = etat;
+  afficher();
+}
+
+void TSaisieMatch::afficher() {
+  ecrire(NEq, depuis1252(etat_.equipe.NomEquipe.texte()));
+  afficherChoix();
+  afficherEtape();
+  afficherTotaux();
+}
+
+// The choices stay open until "Penalty"; from then on only the chosen
+// button of each pair is shown.
+void TSaisieMatch::afficherChoix() {
+  const ChoixJeu& c = etat_.choix;
+  cocher(GroupeTerrain, BoutonDom, c.domicile, BoutonExt, c.exterieur);
+  cocher(GroupeHJ, BoutonHJOui, c.hjOui, BoutonHJNon, c.hjNon);
+  const bool figes = etat_.etape != EtapeSaisie::Joueurs;
+  BoutonDom->setVisible(!figes || c.domicile || !c.exterieur);
+  BoutonExt->setVisible(!figes || c.exterieur);
+  BoutonHJOui->setVisible(!figes || c.hjOui);
+  BoutonHJNon->setVisible(!figes || c.hjNon || !c.hjOui);
+}
+
+void TSaisieMatch::afficherEtape() {
+  const EtapeSaisie etape = etat_.etape;
+  const bool joueurs = etape == EtapeSaisie::Joueurs;
+  for (QWidget* w :
+       {static_cast<QWidget*>(Position), static_cast<QWidget*>(BoitePosition),
+        static_cast<QWidget*>(NumJ), static_cast<QWidget*>(Niveau), static_cast<QWidget*>(QNivM)})
+    w->setVisible(joueurs);
+  ecrire(NomJoueur, joueurs ? TitreNom : TitreTireur);
+  fixerNumero(etat_.numero);
+  JSuivant->setVisible(joueurs && etat_.numero < NbTitulaires);
+  BoutonPeno->setVisible(joueurs && etat_.numero == NbTitulaires);
+  JPrecedent->setVisible(joueurs ? etat_.numero > 1 : etape == EtapeSaisie::Tireur);
+  BoutonSuite->setVisible(etape == EtapeSaisie::Tireur);
+  PanneauAv->setVisible(etape == EtapeSaisie::Bonus);
+  if (joueurs)
+    NetEcr();
+  else
+    QNomJoueur->setText(depuis1252(etat_.tireurSaisi));
+  if (etape == EtapeSaisie::Bonus) afficherQuestion();
+}
+
+void TSaisieMatch::afficherQuestion() {
+  poserQuestion(etat_.question);
+  const bool ouverts = etat_.pointsOuverts;
+  if (ouverts) RepartAv();
+  PPtsAv->setVisible(ouverts);
+  BFin->setVisible(ouverts);
+  BOui->setVisible(!ouverts);
+  BNon->setVisible(!ouverts);
+  Choix->show();
 }
 
 // ---- Starting and receiving footballers ----
 
 void TSaisieMatch::NomEquipe(const QString& nom) {
-  NetEquipeMatch(equipe_);
+  NetEquipeMatch(etat_.equipe);
   ecrire(NEq, nom);
-  equipe_.NomEquipe.fixer(vers1252(nom));
+  etat_.equipe.NomEquipe.fixer(vers1252(nom));
 }
 
 void TSaisieMatch::Stockage(TJoueur joueur) {
   garde(this, [&] {
-    switch (etape_) {
-      case Etape::Joueurs: offrir(joueur); break;
+    switch (etat_.etape) {
+      case EtapeSaisie::Joueurs: offrir(joueur); break;
       // The taker is whoever is named; "Suite" checks him.
-      case Etape::Tireur: QNomJoueur->setText(depuis1252(joueur.Nom.texte())); break;
+      case EtapeSaisie::Tireur: QNomJoueur->setText(depuis1252(joueur.Nom.texte())); break;
       // The taker is confirmed: the team sheet has nothing more to give.
-      case Etape::Bonus: break;
+      case EtapeSaisie::Bonus: break;
     }
   });
 }
 
 void TSaisieMatch::offrir(TJoueur joueur) {
-  const auto styleAccepte = [this] {
-    VireNonChoix();
-    lirePtsMotivation();
-  };
-  if (!Joueurs(joueur, vers1252(BoitePosition->currentText()), choix(), styleAccepte, boites()))
+  if (!Joueurs(
+          joueur, vers1252(BoitePosition->currentText()), etat_.choix,
+          [this] { lirePtsMotivation(); }, boites()))
     return;  // the slot keeps the footballer accepted before
-  equipe_.emplacement(numero_) = joueur;
+  etat_.equipe.emplacement(etat_.numero) = joueur;
   QNomJoueur->setText(depuis1252(joueur.Nom.texte()));
   ecrire(QNivM, entierVersTexte(joueur.Niv));
+  changee();
 }
 
-void TSaisieMatch::VireNonChoix() {
-  (BoutonDom->isChecked() ? BoutonExt : BoutonDom)->hide();
-  const bool hj = BoutonHJOui->isChecked();
-  (hj ? BoutonHJNon : BoutonHJOui)->hide();
-  equipe_.JoueHJ = hj ? 1 : 0;
+// A radio button clicked. Changing the offside style must leave every
+// footballer placed acceptable; otherwise the first refusal is told and the
+// choice goes back.
+void TSaisieMatch::changerChoix() {
+  const ChoixJeu voulu = choixAffiches();
+  if (etat_.etape != EtapeSaisie::Joueurs || voulu == etat_.choix) {
+    afficherChoix();
+    return;
+  }
+  if (voulu.hjOui != etat_.choix.hjOui) {
+    for (const TJoueur& place : alignement(etat_.equipe)) {
+      if (place.Nom.vide()) continue;
+      std::string refus;
+      TJoueur essai = place;
+      if (!Joueurs(
+              essai, place.Pos.texte(), voulu, [] {},
+              [&refus](const std::string& m) {
+                if (refus.empty()) refus = m;
+              })) {
+        afficherChoix();
+        boites()(refus);
+        return;
+      }
+    }
+  }
+  etat_.choix = voulu;
+  if (voulu.hjOui || voulu.hjNon) etat_.equipe.JoueHJ = voulu.hjOui ? 1 : 0;
+  changee();
 }
 
 void TSaisieMatch::lirePtsMotivation() {
@@ -295,13 +409,13 @@ void TSaisieMatch::lirePtsMotivation() {
   // the entry keeps the points it read last.
   if (!feuille_) return;
   if (const auto* pm = feuille_->findChild<QLabel*>(QStringLiteral("PM")))
-    ptsMotivation_ = texteVersEntier(pm->text().mid(5));
+    etat_.ptsMotivation = texteVersEntier(pm->text().mid(5));
 }
 
 // ---- Footballer steps ----
 
 void TSaisieMatch::NetEcr() {
-  const TJoueur& j = equipe_.emplacement(numero_);
+  const TJoueur& j = etat_.equipe.emplacement(etat_.numero);
   if (!j.Nom.vide()) {
     BoitePosition->setEditText(depuis1252(j.Pos.texte()));
     QNomJoueur->setText(depuis1252(j.Nom.texte()));
@@ -312,151 +426,174 @@ void TSaisieMatch::NetEcr() {
   }
 }
 
-// A footballer must stand in the slot and the line-up pass the step check;
-// the totals show what the check summed either way.
+// A footballer must stand in the slot and the line-up pass the step check.
 bool TSaisieMatch::etapeValide() {
   if (QNivM->text().isEmpty()) {
     boites()(std::string(msg::SelectionnerJoueur));
     return false;
   }
-  const bool passe =
-      verif(alignement(equipe_), numero_, vers1252(QNomJoueur->text()), niveaux_, boites());
-  afficherTotaux();
-  return passe;
+  Totaux sommes{};
+  return verif(alignement(etat_.equipe), etat_.numero, vers1252(QNomJoueur->text()), sommes,
+               boites());
 }
 
 void TSaisieMatch::JSuivantClick() {
   if (!etapeValide()) return;
-  fixerNumero(numero_ + 1);
-  JPrecedent->show();
-  if (numero_ == NbTitulaires) {
-    JSuivant->hide();
-    BoutonPeno->show();
-  }
-  NetEcr();
+  fixerNumero(etat_.numero + 1);
+  afficherEtape();
+  changee();
 }
 
 void TSaisieMatch::JPrecedentClick() {
-  if (numero_ <= 1) return;
-  if (numero_ == 2) JPrecedent->hide();
-  fixerNumero(numero_ - 1);
-  JSuivant->show();
-  BoutonPeno->hide();
-  NetEcr();
+  if (etat_.etape == EtapeSaisie::Tireur) {
+    // Back to footballer 11; the choices open again.
+    etat_.etape = EtapeSaisie::Joueurs;
+    etat_.numero = NbTitulaires;
+    afficherChoix();
+  } else if (etat_.numero > 1) {
+    etat_.numero -= 1;
+  } else {
+    return;
+  }
+  afficherEtape();
+  changee();
 }
 
 void TSaisieMatch::BoutonPenoClick() {
   // An empty footballer 11 is refused too: a line-up of ten must not reach the file.
   if (!etapeValide() || !VerifBalance(totaux(), boites()) ||
-      !VerifNbJoueur(alignement(equipe_), boites()))
+      !VerifNbJoueur(alignement(etat_.equipe), boites()))
     return;
 
-  etape_ = Etape::Tireur;
-  Position->hide();
-  BoitePosition->hide();
-  QNomJoueur->clear();
-  NumJ->hide();
-  fixerNumero(NumeroTireur);
-  ecrire(NomJoueur, TitreTireur);
-  Niveau->hide();
-  QNivM->hide();
-  JPrecedent->hide();
-  BoutonPeno->hide();
-  BoutonSuite->show();
+  etat_.etape = EtapeSaisie::Tireur;
+  etat_.numero = NumeroTireur;
+  etat_.tireurSaisi = etat_.equipe.TireurPeno.Nom.texte();
+  afficherChoix();
+  afficherEtape();
+  changee();
 }
 
 // ---- Penalty taker and bonus points ----
 
 void TSaisieMatch::BoutonSuiteClick() {
-  const TJoueur* tireur = VerifTireur(alignement(equipe_), vers1252(QNomJoueur->text()), boites());
+  const TJoueur* tireur =
+      VerifTireur(alignement(etat_.equipe), vers1252(QNomJoueur->text()), boites());
   if (!tireur) return;
-  equipe_.TireurPeno = *tireur;
-  etape_ = Etape::Bonus;
+  etat_.equipe.TireurPeno = *tireur;
+  etat_.etape = EtapeSaisie::Bonus;
+  // Home: the home advantage is given at once; away, hard play is asked.
+  const bool domicile = etat_.choix.domicile;
+  etat_.question = domicile ? Question::Domicile : Question::JeuDur;
+  etat_.pointsOuverts = domicile;
   // The panel covers it; it must not be reached from the keyboard either.
-  BoutonSuite->hide();
-  PanneauAv->show();
-  if (BoutonDom->isChecked()) {
-    poserQuestion(Question::Domicile);
-    RepartAv();
-    BOui->hide();
-    BNon->hide();
-    BFin->show();
-  }
+  afficherEtape();
+  changee();
+}
+
+// Back from any question to the penalty step: the questions are asked again
+// from the first.
+void TSaisieMatch::BPrecedentClick() {
+  for (Points* p : {&etat_.equipe.AvJD, &etat_.equipe.AvDom, &etat_.equipe.AvMot}) p->fill(0);
+  etat_.etape = EtapeSaisie::Tireur;
+  etat_.tireurSaisi = etat_.equipe.TireurPeno.Nom.texte();
+  etat_.question = Question::JeuDur;
+  etat_.pointsOuverts = false;
+  afficherEtape();
+  changee();
 }
 
 void TSaisieMatch::RepartAv() {
   PPtsAv->show();
   for (QLineEdit* e : QAv) e->setText(QStringLiteral("0"));
   // Only hard play gives points to GB and LB.
-  const bool dur = question_ == Question::JeuDur;
+  const bool dur = etat_.question == Question::JeuDur;
   for (QWidget* w : {static_cast<QWidget*>(QAv[GB]), static_cast<QWidget*>(QAv[LB]),
                      static_cast<QWidget*>(NAvGB), static_cast<QWidget*>(NAvLB)})
     w->setVisible(dur);
 }
 
 void TSaisieMatch::BOuiClick() {
-  BOui->hide();
-  BNon->hide();
-  BFin->show();
-  RepartAv();
+  etat_.pointsOuverts = true;
+  afficherQuestion();
+  changee();
 }
 
 void TSaisieMatch::BNonClick() {
+  const Question posee = etat_.question;
   // Declining a question asked again takes back the points given before.
-  StockePoints(question_, Points{}, equipe_);
-  afficherTotaux();
-  if (question_ == Question::Motivation) poserQuestion(Question::Fin);
-  Aff();
+  StockePoints(posee, Points{}, etat_.equipe);
+  if (posee == Question::Motivation) poserQuestion(Question::Fin);
+  changee();
+  repondre(posee);
 }
 
 void TSaisieMatch::BFinClick() {
   Points saisis{};
   for (std::size_t l = 0; l < QAv.size(); ++l) saisis[l] = texteVersEntier(QAv[l]->text());
   bool passe = true;
-  switch (question_) {
+  const Question posee = etat_.question;
+  switch (posee) {
     case Question::JeuDur:
-      passe = VerifJeuDur(saisis, QAv[LB]->text().toStdString(), BoutonHJOui->isChecked(), niveaux_,
-                          boites());
+      passe = VerifJeuDur(saisis, QAv[LB]->text().toStdString(), BoutonHJOui->isChecked(),
+                          niveaux(), boites());
       break;
     case Question::Domicile: passe = VerifDomicile(saisis, boites()); break;
-    case Question::Motivation: passe = VerifMotivation(saisis, ptsMotivation_, boites()); break;
+    case Question::Motivation:
+      passe = VerifMotivation(saisis, etat_.ptsMotivation, boites());
+      break;
     case Question::Fin: break;
   }
   if (!passe) return;
-  StockePoints(question_, saisis, equipe_);
-  afficherTotaux();
-  if (question_ == Question::Motivation) poserQuestion(Question::Fin);
-  if (Aff()) return;
-  PPtsAv->hide();
-  BFin->hide();
-  BOui->show();
-  BNon->show();
-  Choix->show();
+  StockePoints(posee, saisis, etat_.equipe);
+  if (posee == Question::Motivation) poserQuestion(Question::Fin);
+  changee();
+  if (repondre(posee)) return;
+  etat_.pointsOuverts = false;
+  afficherQuestion();
 }
 
+// The next question, or the save. When the entry stays open on the save
+// (cancelled, or the file could not be written) the question just answered
+// is asked again.
+bool TSaisieMatch::repondre(Question posee) {
+  bool reste = false;
+  try {
+    reste = Aff();
+  } catch (...) {
+    poserQuestion(posee);
+    throw;
+  }
+  if (reste) poserQuestion(posee);
+  return reste;
+}
+
+// True when no further question is asked: the orders were saved, or the
+// save dialog was cancelled.
 bool TSaisieMatch::Aff() {
-  if (question_ == Question::Fin && FinSaisie()) return true;
-  if (question_ == Question::Domicile)
+  if (etat_.question == Question::Fin && FinSaisie() != Issue::Refusee) return true;
+  if (etat_.question == Question::Domicile)
     poserQuestion(Question::JeuDur);
-  else if (ptsMotivation_ > 0)
+  else if (etat_.ptsMotivation > 0)
     poserQuestion(Question::Motivation);
   else
-    return FinSaisie();
+    return FinSaisie() != Issue::Refusee;
   return false;
 }
 
 // ---- The orders file ----
 
-bool TSaisieMatch::FinSaisie() {
-  if (!VerifBalance(totaux(), boites())) return false;
+TSaisieMatch::Issue TSaisieMatch::FinSaisie() {
+  if (!VerifBalance(totaux(), boites())) return Issue::Refusee;
   const std::optional<QString> chemin =
       plateforme().demanderSauvegarde(this, FiltreOrdres, SuffixeOrdres);
+  if (!chemin) return Issue::Annulee;
   // The whole path: cut at 255 characters, a path into a deep folder would
   // name another file.
-  if (chemin) EcritEquipeMatch(equipe_, QFile::encodeName(*chemin).toStdString());
+  EcritEquipeMatch(etat_.equipe, QFile::encodeName(*chemin).toStdString());
+  terminee_ = true;
   fermerDocument(feuille_.data());
   fermerDocument(this);
-  return true;
+  return Issue::Enregistree;
 }
 
 }  // namespace zbk

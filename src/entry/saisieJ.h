@@ -5,9 +5,11 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "rules/regles.h"
 #include "platform/Liens.h"
+#include "rules/EtatSaisie.h"
+#include "rules/regles.h"
 
+class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -31,14 +33,22 @@ class TSaisieMatch : public QWidget, public RecepteurJoueur {
   void Stockage(TJoueur joueur) override;
 
   // The record being filled, as it will be written.
-  const TEquipeMatch& EquipeMatch() const { return equipe_; }
+  const TEquipeMatch& EquipeMatch() const { return etat_.equipe; }
+
+  // Everything the entry is; `restaurer` takes it back exactly and shows it.
+  const EtatSaisie& etat() const { return etat_; }
+  void restaurer(const EtatSaisie& etat);
+  // At least one footballer accepted: closing would lose work.
+  bool aDuTravail() const { return aDesJoueurs(etat_); }
 
   // The design size: the controls stand at fixed places.
   QSize sizeHint() const override { return {406, 291}; }
 
- private:
-  enum class Etape { Joueurs, Tireur, Bonus };
+ signals:
+  // After every accepted change: footballer, choice, taker, points, step.
+  void modifiee();
 
+ private:
   void construire();
   void construireChoix();
   void construireJoueur();
@@ -48,14 +58,20 @@ class TSaisieMatch : public QWidget, public RecepteurJoueur {
   void brancher(QPushButton* bouton, void (TSaisieMatch::*gestionnaire)());
 
   Messages boites();
-  ChoixJeu choix() const;
+  ChoixJeu choixAffiches() const;
+  void changerChoix();
+  void afficherChoix();
+  void afficher();
+  void afficherEtape();
+  void afficherQuestion();
+  void changee();
+  Totaux niveaux() const;
   Totaux totaux() const;
   void afficherTotaux();
   void fixerNumero(int numero);
   void poserQuestion(Question question);
 
   void offrir(TJoueur joueur);
-  void VireNonChoix();
   void lirePtsMotivation();
   void NetEcr();
   bool etapeValide();
@@ -67,24 +83,26 @@ class TSaisieMatch : public QWidget, public RecepteurJoueur {
   void BOuiClick();
   void BNonClick();
   void BFinClick();
-  // Both return true once the window has been closed.
+  void BPrecedentClick();
+  bool repondre(Question posee);
   bool Aff();
-  bool FinSaisie();
+  // Refused by the balance, cancelled in the dialog, or saved and closed.
+  enum class Issue { Refusee, Annulee, Enregistree };
+  Issue FinSaisie();
 
-  TEquipeMatch equipe_{};
+  EtatSaisie etat_;
   QPointer<QWidget> feuille_;
-  Etape etape_ = Etape::Joueurs;
-  int numero_ = 1;
-  Totaux niveaux_{};
-  std::int32_t ptsMotivation_ = 0;
-  Question question_ = Question::JeuDur;
+  // The orders are saved: closing loses nothing.
+  bool terminee_ = false;
 
   QLabel* NEq;
   QRadioButton* BoutonDom;
   QRadioButton* BoutonExt;
+  QButtonGroup* GroupeTerrain;
   QFrame* Panel2;
   QRadioButton* BoutonHJOui;
   QRadioButton* BoutonHJNon;
+  QButtonGroup* GroupeHJ;
   QLabel* Position;
   QComboBox* BoitePosition;
   QLabel* NomJoueur;
@@ -102,6 +120,7 @@ class TSaisieMatch : public QWidget, public RecepteurJoueur {
   QPushButton* BOui;
   QPushButton* BNon;
   QPushButton* BFin;
+  QPushButton* BPrecedent;
   QFrame* PPtsAv;
   QLabel* NAvGB;
   QLabel* NAvLB;

@@ -57,6 +57,7 @@ struct ChoixJeu {
   bool exterieur = false;
   bool hjOui = false;
   bool hjNon = false;
+  bool operator==(const ChoixJeu&) const = default;
 };
 
 namespace msg {

@@ -139,7 +139,8 @@ TEST_F(Parcours, HomeMatchFromTheTeamFileToTheMatchSheet) {
   p().cliquer("BoutonDom");
   p().cliquer("BoutonHJNon");
   composer(choix);
-  EXPECT_EQ(p().totaux(), (QStringList{"6", "3", "14", "13", "12"}));
+  // The totals show footballer 11 as soon as he is placed.
+  EXPECT_EQ(p().totaux(), (QStringList{"6", "3", "14", "13", "15"}));
   p().cliquer("BoutonPeno");
   doubleClic(12);  // Benoît Charrier takes the penalties
   EXPECT_EQ(p().texte("QNomJoueur"), "Benoît Charrier");

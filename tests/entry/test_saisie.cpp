@@ -241,10 +241,10 @@ TEST_F(Saisie, TabOrderFollowsTheDesign) {
       ordre << w->objectName();
     w = w->nextInFocusChain();
   } while (w != p().controle("QNomJoueur"));
-  EXPECT_EQ(ordre,
-            (QStringList{"QNomJoueur", "JSuivant", "JPrecedent", "BoitePosition", "BoutonDom",
-                         "BoutonExt", "BoutonHJOui", "BoutonHJNon", "BoutonPeno", "BoutonSuite",
-                         "QAvGB", "QAvLB", "QAvDF", "QAvMT", "QAvAV", "BOui", "BNon", "BFin"}));
+  EXPECT_EQ(ordre, (QStringList{"QNomJoueur", "JSuivant", "JPrecedent", "BoitePosition",
+                                "BoutonDom", "BoutonExt", "BoutonHJOui", "BoutonHJNon",
+                                "BoutonPeno", "BoutonSuite", "QAvGB", "QAvLB", "QAvDF", "QAvMT",
+                                "QAvAV", "BOui", "BNon", "BFin", "BPrecedent"}));
 }
 
 TEST_F(Saisie, AnEntryStartsFromAClearedRecord) {
@@ -287,19 +287,17 @@ TEST_F(Saisie, FootballerStepsCheckAndMove) {
   EXPECT_EQ(p().texte("QNivM"), "");
   EXPECT_TRUE(p().visible("BoutonExt"));
 
-  // The first footballer accepted freezes the choices.
+  // The first footballer accepted leaves the choices open until "Penalty".
   plateforme_.messages.clear();
   p().cliquer("BoutonHJNon");
   offrir(1);
   EXPECT_TRUE(plateforme_.messages.isEmpty());
   EXPECT_EQ(p().texte("QNomJoueur"), "Jean-Pierre Bréval");
   EXPECT_EQ(p().texte("QNivM"), "6");
-  EXPECT_TRUE(p().visible("BoutonDom"));
-  EXPECT_FALSE(p().visible("BoutonExt"));
-  EXPECT_FALSE(p().visible("BoutonHJOui"));
-  EXPECT_TRUE(p().visible("BoutonHJNon"));
+  for (const char* radio : {"BoutonDom", "BoutonExt", "BoutonHJOui", "BoutonHJNon"})
+    EXPECT_TRUE(p().visible(radio)) << radio;
   EXPECT_EQ(saisie_->EquipeMatch().JoueHJ, 0);
-  // Alone in its pair, the chosen button still cannot be unchecked.
+  // The chosen button clicked again cannot be unchecked.
   p().cliquer("BoutonDom");
   p().cliquer("BoutonHJNon");
   EXPECT_TRUE(p().controle<QRadioButton>("BoutonDom")->isChecked());
@@ -457,10 +455,10 @@ TEST_F(Saisie, ThePenaltyTakerIsTheFootballerNamed) {
   composer(places);
   p().cliquer("BoutonPeno");
   ASSERT_TRUE(plateforme_.messages.isEmpty());
-  for (const char* cache :
-       {"Position", "BoitePosition", "NumJ", "Niveau", "QNivM", "JPrecedent", "BoutonPeno"})
+  for (const char* cache : {"Position", "BoitePosition", "NumJ", "Niveau", "QNivM", "BoutonPeno"})
     EXPECT_FALSE(p().visible(cache)) << cache;
   EXPECT_TRUE(p().visible("BoutonSuite"));
+  EXPECT_TRUE(p().visible("JPrecedent"));
   EXPECT_EQ(p().texte("NumJ"), "100");
   EXPECT_EQ(p().texte("NomJoueur"), "Tireur de Penalty");
   EXPECT_EQ(p().texte("QNomJoueur"), "");
@@ -589,8 +587,8 @@ TEST_F(Saisie, OffsideTrapAwayWithoutMotivationPoints) {
   offrir(16);
   EXPECT_EQ(plateforme_.messages, QStringList{"Vous jouez HJ, il n'y a pas de LB"});
   EXPECT_EQ(saisie_->EquipeMatch().JoueHJ, 1);
-  EXPECT_FALSE(p().visible("BoutonHJNon"));
-  EXPECT_FALSE(p().visible("BoutonDom"));
+  EXPECT_TRUE(p().visible("BoutonHJNon"));
+  EXPECT_TRUE(p().visible("BoutonDom"));
 
   plateforme_.messages.clear();
   std::vector<Place> places = Standard;
@@ -669,14 +667,61 @@ TEST_F(Saisie, AnsweringAgainReplacesThePointsInTheTotals) {
   EXPECT_EQ(lu.AvMot, (Points{0, 0, 2, 0, 0}));
 }
 
-TEST_F(Saisie, ACancelledSaveEndsTheEntryWithoutAFile) {
+// Escape in the save dialog: both windows stay at the last question, and
+// answering it again asks again. The file is the one saved without a cancel.
+TEST_F(Saisie, ACancelledSaveKeepsBothWindowsAtTheLastQuestion) {
+  DossierTemporaire dossier;
+  const auto jusquALaMotivation = [this] {
+    ouvrir(QStringLiteral("PM : 9"));
+    jusquAuxPoints(true, false, Standard);
+    p().points({"", "", "2", "2", "2"});
+    p().cliquer("BNon");
+    p().cliquer("BOui");
+  };
+  const std::string direct = dossier / "direct.ord";
+  jusquALaMotivation();
+  plateforme_.sauvegardes.push_back(QString::fromStdString(direct));
+  p().points({"", "", "3", "2", "2"});
+  test::supprimerFermees();
+  ASSERT_TRUE(saisie_.isNull());
+
+  jusquALaMotivation();
+  p().points({"", "", "3", "2", "2"});  // cancelled: no answer queued
+  EXPECT_EQ(plateforme_.demandesSauvegarde.size(), 2u);
+  test::supprimerFermees();
+  ASSERT_FALSE(saisie_.isNull());
+  EXPECT_FALSE(feuille_.isNull());
+  EXPECT_EQ(p().texte("Choix"), "Points de Motivation");
+  EXPECT_TRUE(p().visible("BFin"));
+  EXPECT_TRUE(p().visible("PPtsAv"));
+  EXPECT_EQ(p().totaux(), (QStringList{"6", "3", "19", "19", "20"}));
+
+  p().points({"", "", "3", "2", "2"});  // asked again, cancelled again
+  EXPECT_EQ(plateforme_.demandesSauvegarde.size(), 3u);
+  const std::string apres = dossier / "apres.ord";
+  plateforme_.sauvegardes.push_back(QString::fromStdString(apres));
+  p().points({"", "", "3", "2", "2"});
+  test::supprimerFermees();
+  EXPECT_TRUE(saisie_.isNull());
+  EXPECT_TRUE(feuille_.isNull());
+  EXPECT_EQ(test::lireFichier(apres), test::lireFichier(direct));
+  EXPECT_TRUE(plateforme_.messages.isEmpty()) << plateforme_.messages.join('\n').toStdString();
+}
+
+// A "Non" that leads to the save: cancelled, the question is there again.
+TEST_F(Saisie, ACancelledSaveAfterNonAsksTheQuestionAgain) {
   ouvrir(QStringLiteral("PM : 0"));
   jusquAuxPoints(false, false, Standard);
   p().cliquer("BNon");
   EXPECT_EQ(plateforme_.demandesSauvegarde.size(), 1u);
   test::supprimerFermees();
-  EXPECT_TRUE(saisie_.isNull());
-  EXPECT_TRUE(feuille_.isNull());
+  ASSERT_FALSE(saisie_.isNull());
+  EXPECT_EQ(p().texte("Choix"), "Jeu Dur");
+  EXPECT_TRUE(p().visible("BOui"));
+  EXPECT_TRUE(p().visible("BNon"));
+  p().cliquer("BNon");
+  EXPECT_EQ(plateforme_.demandesSauvegarde.size(), 2u);
+  EXPECT_FALSE(saisie_.isNull());
 }
 
 TEST_F(Saisie, OrdersSavedIntoADeepFolderGoToTheNameChosen) {
