@@ -585,7 +585,7 @@ bool TSaisieMatch::Aff() {
 TSaisieMatch::Issue TSaisieMatch::FinSaisie() {
   if (!VerifBalance(totaux(), boites())) return Issue::Refusee;
   const std::optional<QString> chemin =
-      plateforme().demanderSauvegarde(this, FiltreOrdres, SuffixeOrdres);
+      plateforme().demanderSauvegarde(this, FiltreOrdres, SuffixeOrdres, QString());
   if (!chemin) return Issue::Annulee;
   // The whole path: cut at 255 characters, a path into a deep folder would
   // name another file.

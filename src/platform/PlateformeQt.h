@@ -9,7 +9,11 @@ class PlateformeQt : public Plateforme {
   QString demanderOuverture(QWidget* parent, const QString& filtre,
                             const QString& dossierInitial) override;
   std::optional<QString> demanderSauvegarde(QWidget* parent, const QString& filtre,
-                                            const QString& suffixe) override;
+                                            const QString& suffixe,
+                                            const QString& nomPropose) override;
+  int question(QWidget* parent, const QString& texte, int parDefaut) override;
+  std::optional<QString> demanderTexte(QWidget* parent, const QString& invite,
+                                       const QString& valeur) override;
   void message(QWidget* parent, const QString& texte) override;
   void erreur(QWidget* parent, const QString& texte) override;
   int montrerModal(QDialog& fenetre) override;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -114,7 +115,7 @@ TEST(PlateformeQt, TheSaveDialogAddsTheSuffixAndAsksBeforeReplacing) {
   QDir::setCurrent(QString::fromStdString(d.chemin().string()));
   const QString filtre = QStringLiteral("Fichier Equipe (*.zbk, *.ord)|*.zbk;*.ord|");
   taperDansSauvegarde(QStringLiteral("j12"));
-  EXPECT_EQ(p.demanderSauvegarde(nullptr, filtre, QStringLiteral("ord")),
+  EXPECT_EQ(p.demanderSauvegarde(nullptr, filtre, QStringLiteral("ord"), QString()),
             QString::fromStdString(d / "j12.ord"));
 
   test::ecrireFichier(d / "j12.ord", std::string("ordres"));
@@ -129,7 +130,7 @@ TEST(PlateformeQt, TheSaveDialogAddsTheSuffixAndAsksBeforeReplacing) {
         dialogue->reject();
     });
   });
-  EXPECT_EQ(p.demanderSauvegarde(nullptr, filtre, QStringLiteral("ord")), std::nullopt);
+  EXPECT_EQ(p.demanderSauvegarde(nullptr, filtre, QStringLiteral("ord"), QString()), std::nullopt);
   EXPECT_TRUE(demande) << "replacing j12.ord must be asked first";
   QDir::setCurrent(avant);
 }
@@ -167,4 +168,79 @@ TEST(PlateformeQt, TheOpenDialogListsTeamFilesWhateverTheCaseOfTheirNames) {
   EXPECT_EQ(choisi, dossier + QStringLiteral("/EQUIPE.ZBKI"));
   EXPECT_EQ(QDir::currentPath(), dossier) << "the chosen file's folder becomes the current one";
   QDir::setCurrent(avant);
+}
+
+TEST(PlateformeQt, TheSaveDialogStartsOnTheProposedNameInItsFolder) {
+  PlateformeQt p;
+  test::DossierTemporaire d;
+  const QString dossier = QString::fromStdString(d.chemin().string());
+  const QString propose = dossier + QStringLiteral("/lyon-2026-12-12.ord");
+  QString dossierVu, nomVu;
+  QTimer::singleShot(0, [&] {
+    auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialogue, nullptr);
+    dossierVu = dialogue->directory().absolutePath();
+    auto* champ = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(champ, nullptr);
+    nomVu = champ->text();
+    QTest::keyClick(champ, Qt::Key_Return);
+  });
+  const auto choisi =
+      p.demanderSauvegarde(nullptr, QStringLiteral("Fichier Equipe (*.zbk, *.ord)|*.zbk;*.ord|"),
+                           QStringLiteral("ord"), propose);
+  EXPECT_EQ(dossierVu, dossier);
+  EXPECT_EQ(nomVu, QStringLiteral("lyon-2026-12-12.ord"));
+  EXPECT_EQ(choisi, propose) << "Enter alone accepts the proposed name";
+}
+
+TEST(PlateformeQt, AQuestionAnswersOuiOrNonAndEnterGivesTheDefault) {
+  PlateformeQt p;
+  struct Cas {
+    int parDefaut;
+    Qt::Key touche;
+    int attendu;
+  };
+  const Cas cas[] = {{mrNon, Qt::Key_Return, mrNon},
+                     {mrOui, Qt::Key_Return, mrOui},
+                     {mrOui, Qt::Key_Escape, mrNon}};
+  for (const Cas& c : cas) {
+    QStringList boutons;
+    QString texte, titre;
+    QTimer::singleShot(0, [&] {
+      auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(b, nullptr);
+      for (QAbstractButton* bouton : b->buttons()) boutons << bouton->text();
+      texte = b->text();
+      titre = b->windowTitle();
+      QTest::keyClick(b, c.touche);
+    });
+    EXPECT_EQ(p.question(nullptr, QStringLiteral("Envoyer ces ordres par e-mail ?"), c.parDefaut),
+              c.attendu)
+        << "default " << c.parDefaut << ", key " << c.touche;
+    boutons.sort();
+    EXPECT_EQ(boutons, (QStringList{"Non", "Oui"}));
+    EXPECT_EQ(texte, QStringLiteral("Envoyer ces ordres par e-mail ?"));
+    EXPECT_EQ(titre, QStringLiteral("Zembak Arena Util"));
+  }
+}
+
+TEST(PlateformeQt, ALineToTypeStartsWithItsValueAndCancelGivesNothing) {
+  PlateformeQt p;
+  for (const bool annule : {false, true}) {
+    QString depart;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      auto* champ = d->findChild<QLineEdit*>();
+      ASSERT_NE(champ, nullptr);
+      depart = champ->text();
+      champ->selectAll();
+      QTest::keyClicks(champ, QStringLiteral("mj@exemple.fr"));
+      QTest::keyClick(champ, annule ? Qt::Key_Escape : Qt::Key_Return);
+    });
+    const auto tape =
+        p.demanderTexte(nullptr, QStringLiteral("Adresse :"), QStringLiteral("ancien@exemple.fr"));
+    EXPECT_EQ(depart, QStringLiteral("ancien@exemple.fr"));
+    EXPECT_EQ(tape, annule ? std::nullopt : std::optional<QString>("mj@exemple.fr"));
+  }
 }
