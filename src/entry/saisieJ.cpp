@@ -1,6 +1,7 @@
 #include "saisieJ.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetrics>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <optional>
 
 #include "platform/Documents.h"
@@ -116,6 +118,7 @@ TSaisieMatch::TSaisieMatch(QWidget* parent) : QWidget(parent), feuille_(VisuEqui
   setFont(police("MS Sans Serif", 10));
   resize(sizeHint());
   construire();
+  if (feuille_) feuille_->installEventFilter(this);
 }
 
 void TSaisieMatch::construire() {
@@ -341,6 +344,41 @@ void TSaisieMatch::afficherQuestion() {
   BOui->setVisible(!ouverts);
   BNon->setVisible(!ouverts);
   Choix->show();
+}
+
+// ---- Closing ----
+
+bool TSaisieMatch::fermetureAcceptee() {
+  if (terminee_ || abandonnee_ || !aDuTravail()) return true;
+  if (refusEnCours_) return false;
+  abandonnee_ = plateforme().question(
+                    this, QStringLiteral("La saisie en cours sera perdue. Fermer quand même ?"),
+                    mrNon) == mrOui;
+  if (!abandonnee_) {
+    refusEnCours_ = true;
+    QTimer::singleShot(0, this, [this] { refusEnCours_ = false; });
+  }
+  return abandonnee_;
+}
+
+void TSaisieMatch::closeEvent(QCloseEvent* evenement) {
+  if (!fermetureAcceptee()) {
+    evenement->ignore();
+    return;
+  }
+  QWidget::closeEvent(evenement);
+}
+
+bool TSaisieMatch::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet != feuille_.data() || evenement->type() != QEvent::Close || terminee_)
+    return QWidget::eventFilter(objet, evenement);
+  if (!fermetureAcceptee()) {
+    evenement->ignore();
+    return true;
+  }
+  // The sheet goes: the entry goes with it, once the sheet's closing is over.
+  QTimer::singleShot(0, this, [this] { fermerDocument(this); });
+  return QWidget::eventFilter(objet, evenement);
 }
 
 // ---- Starting and receiving footballers ----

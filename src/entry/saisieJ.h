@@ -48,7 +48,14 @@ class TSaisieMatch : public QWidget, public RecepteurJoueur {
   // After every accepted change: footballer, choice, taker, points, step.
   void modifiee();
 
+ protected:
+  // Closing an entry with footballers in it asks first.
+  void closeEvent(QCloseEvent* evenement) override;
+  // Closing its own team sheet is closing the entry.
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
  private:
+  bool fermetureAcceptee();
   void construire();
   void construireChoix();
   void construireJoueur();
@@ -94,6 +101,11 @@ class TSaisieMatch : public QWidget, public RecepteurJoueur {
   QPointer<QWidget> feuille_;
   // The orders are saved: closing loses nothing.
   bool terminee_ = false;
+  // "Oui" to the closing question: nothing more to ask.
+  bool abandonnee_ = false;
+  // "Non" given in this turn of the event loop: closing the frame closes the
+  // sheet and the entry at once and asks once.
+  bool refusEnCours_ = false;
 
   QLabel* NEq;
   QRadioButton* BoutonDom;

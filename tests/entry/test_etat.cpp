@@ -1,9 +1,12 @@
 // The entry's state as a plain value: taken, given back to another window,
-// and the entry goes on exactly where it was.
+// and the entry goes on exactly where it was; and the work it holds is never
+// closed away without a question.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
 
@@ -44,6 +47,7 @@ class Etat : public ::testing::Test {
     pm->setObjectName(QStringLiteral("PM"));
     ajouterDocument(zone_, feuille, false);
     designerVisuEquipe(feuille);
+    feuille_ = feuille;
     auto* saisie = new TSaisieMatch;
     ajouterDocument(zone_, saisie, false);
     designerSaisieMatch(saisie);
@@ -62,10 +66,54 @@ class Etat : public ::testing::Test {
     }
   }
 
+  static QMdiSubWindow* cadre(QWidget* w) {
+    return qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  }
+
   test::PlateformeTest plateforme_;
   QMdiArea zone_;
   TEquipeIni equipe_ = equipeExemple();
+  QPointer<QWidget> feuille_;
 };
+
+const QString QuestionFermeture =
+    QStringLiteral("La saisie en cours sera perdue. Fermer quand même ?");
+
+void tourner() {
+  QCoreApplication::processEvents();
+  test::supprimerFermees();
+}
+
+struct Fermeture {
+  const char* nom;
+  std::function<void(QMdiArea&, QWidget* saisie, QWidget* feuille)> fermer;
+};
+
+// Every way a manager closes the entry or what holds it.
+std::vector<Fermeture> fermetures() {
+  const auto menu = [](QWidget* w) {
+    auto* sous = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    for (QAction* a : sous->systemMenu()->actions())
+      if (a->shortcut() == QKeySequence::Close || a->text().contains(QLatin1String("Close")) ||
+          a->text().contains(QLatin1String("Fermer"))) {
+        a->trigger();
+        return;
+      }
+    ADD_FAILURE() << "no close item in the window menu";
+  };
+  return {{"its close box", [](QMdiArea&, QWidget* s, QWidget*) { s->parentWidget()->close(); }},
+          {"its window menu", [menu](QMdiArea&, QWidget* s, QWidget*) { menu(s); }},
+          {"the active document closed",
+           [](QMdiArea& z, QWidget* s, QWidget*) {
+             z.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(s->parentWidget()));
+             z.closeActiveSubWindow();
+           }},
+          {"its team sheet's close box",
+           [](QMdiArea&, QWidget*, QWidget* f) { f->parentWidget()->close(); }},
+          {"its team sheet's window menu", [menu](QMdiArea&, QWidget*, QWidget* f) { menu(f); }},
+          {"every document, as the frame closes",
+           [](QMdiArea& z, QWidget*, QWidget*) { z.closeAllSubWindows(); }}};
+}
 
 }  // namespace
 
@@ -173,4 +221,95 @@ TEST_F(Etat, ARestoredEntryGoesOnExactlyWhereItWas) {
     EXPECT_EQ(test::lireFichier(dossier / "0.ord"), test::lireFichier(dossier / "1.ord"));
     test::supprimerFermees();
   }
+}
+
+TEST_F(Etat, ClosingWithWorkAsksOnceAndNonKeepsTheEntryAsItWas) {
+  for (const Fermeture& f : fermetures()) {
+    SCOPED_TRACE(f.nom);
+    plateforme_.questions.clear();
+    TSaisieMatch* s = ouvrir();
+    QPointer<TSaisieMatch> saisie = s;
+    QPointer<QWidget> feuille = feuille_;
+    Pilote(s).cliquer("BoutonExt");
+    Pilote(s).cliquer("BoutonHJNon");
+    composer(s, 1, 3);
+    const EtatSaisie avant = s->etat();
+
+    f.fermer(zone_, s, feuille);  // "Non": the queue is empty
+    tourner();
+    EXPECT_EQ(plateforme_.questions, QStringList{QuestionFermeture});
+    ASSERT_FALSE(saisie.isNull());
+    ASSERT_FALSE(feuille.isNull());
+    EXPECT_EQ(s->etat(), avant);
+    EXPECT_EQ(Pilote(s).texte("NumJ"), "3");
+    EXPECT_TRUE(cadre(s)->isVisible());
+    EXPECT_TRUE(cadre(feuille)->isVisible());
+
+    plateforme_.reponses.push_back(mrOui);
+    f.fermer(zone_, s, feuille);
+    tourner();
+    EXPECT_EQ(plateforme_.questions.size(), 2);
+    EXPECT_TRUE(saisie.isNull());
+    // The sheet goes when it was the one closed (alone, or with the rest).
+    zone_.closeAllSubWindows();
+    tourner();
+    EXPECT_EQ(plateforme_.questions.size(), 2) << "asked once more after Oui";
+    EXPECT_TRUE(zone_.subWindowList().isEmpty());
+  }
+}
+
+TEST_F(Etat, ClosingWithoutAFootballerAcceptedAsksNothing) {
+  for (const Fermeture& f : fermetures()) {
+    SCOPED_TRACE(f.nom);
+    TSaisieMatch* s = ouvrir();
+    QPointer<TSaisieMatch> saisie = s;
+    Pilote(s).cliquer("BoutonDom");
+    placer(s, Standard[0]);  // refused: no offside choice
+    f.fermer(zone_, s, feuille_);
+    tourner();
+    EXPECT_TRUE(saisie.isNull());
+    zone_.closeAllSubWindows();
+    tourner();
+  }
+  EXPECT_TRUE(plateforme_.questions.isEmpty());
+}
+
+// Two entries with work, the frame closing: one question each.
+TEST_F(Etat, ClosingEverythingAsksOncePerEntry) {
+  for (int k = 0; k < 2; ++k) {
+    TSaisieMatch* s = ouvrir();
+    Pilote(s).cliquer("BoutonDom");
+    Pilote(s).cliquer("BoutonHJNon");
+    placer(s, Standard[0]);
+  }
+  zone_.closeAllSubWindows();
+  tourner();
+  EXPECT_EQ(plateforme_.questions, (QStringList{QuestionFermeture, QuestionFermeture}));
+  EXPECT_EQ(zone_.subWindowList().size(), 4);
+
+  plateforme_.reponses = {mrOui, mrOui};
+  zone_.closeAllSubWindows();
+  tourner();
+  EXPECT_EQ(plateforme_.questions.size(), 4);
+  EXPECT_TRUE(zone_.subWindowList().isEmpty());
+}
+
+// The orders saved, closing asks nothing.
+TEST_F(Etat, ASavedEntryClosesWithoutAQuestion) {
+  DossierTemporaire dossier;
+  TSaisieMatch* s = ouvrir();
+  QPointer<TSaisieMatch> saisie = s;
+  Pilote(s).cliquer("BoutonExt");
+  Pilote(s).cliquer("BoutonHJNon");
+  composer(s, 1, 11);
+  Pilote(s).cliquer("BoutonPeno");
+  Pilote(s).taper("QNomJoueur", QStringLiteral("Karim Belkacem"));
+  Pilote(s).cliquer("BoutonSuite");
+  Pilote(s).cliquer("BNon");
+  plateforme_.sauvegardes.push_back(QString::fromStdString(dossier / "j.ord"));
+  Pilote(s).cliquer("BNon");
+  tourner();
+  EXPECT_TRUE(saisie.isNull());
+  EXPECT_TRUE(feuille_.isNull());
+  EXPECT_TRUE(plateforme_.questions.isEmpty());
 }
