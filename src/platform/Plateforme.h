@@ -26,16 +26,21 @@ class Plateforme {
   virtual QString demanderOuverture(QWidget* parent, const QString& filtre,
                                     const QString& dossierInitial) = 0;
   // The default suffix is added to a typed name that has none. Asks before
-  // replacing an existing file.
+  // replacing an existing file. `nomPropose` is the full path the dialog
+  // starts with (its folder and its name); empty proposes nothing.
   virtual std::optional<QString> demanderSauvegarde(QWidget* parent, const QString& filtre,
-                                                    const QString& suffixe) = 0;
+                                                    const QString& suffixe,
+                                                    const QString& nomPropose) = 0;
   // The text, an OK button, no icon, titled with the application title.
   virtual void message(QWidget* parent, const QString& texte) = 0;
   // The message followed by a full stop, the error icon, an OK button.
   virtual void erreur(QWidget* parent, const QString& texte) = 0;
-  // A question with the buttons "Oui" and "Non", "Non" the default (Enter
-  // and Escape both keep what is). True for "Oui".
-  virtual bool confirmer(QWidget* parent, const QString& question) = 0;
+  // A question answered "Oui" or "Non": returns mrOui or mrNon. `parDefaut`
+  // (mrOui or mrNon) is the answer Enter gives.
+  virtual int question(QWidget* parent, const QString& texte, int parDefaut) = 0;
+  // One line to type, starting with `valeur`; nothing when cancelled.
+  virtual std::optional<QString> demanderTexte(QWidget* parent, const QString& invite,
+                                               const QString& valeur) = 0;
   // Shows a window modally and returns its modal result (1, 2, 6, 7).
   virtual int montrerModal(QDialog& fenetre) = 0;
   // Shows the topic of the help file; false when the viewer refuses.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -76,12 +77,18 @@ QString PlateformeQt::demanderOuverture(QWidget* parent, const QString& filtre,
 }
 
 std::optional<QString> PlateformeQt::demanderSauvegarde(QWidget* parent, const QString& filtre,
-                                                        const QString& suffixe) {
+                                                        const QString& suffixe,
+                                                        const QString& nomPropose) {
   QFileDialog d(parent);
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setFileMode(QFileDialog::AnyFile);
   preparerDialogue(d, filtre);
   d.setDefaultSuffix(suffixe);
+  if (!nomPropose.isEmpty()) {
+    const QFileInfo propose(nomPropose);
+    if (QDir(propose.absolutePath()).exists()) d.setDirectory(propose.absolutePath());
+    d.selectFile(propose.fileName());
+  }
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
   return d.selectedFiles().constFirst();
 }
@@ -94,15 +101,29 @@ void PlateformeQt::erreur(QWidget* parent, const QString& texte) {
   boite(parent, QMessageBox::Critical, texte + QLatin1Char('.'));
 }
 
-bool PlateformeQt::confirmer(QWidget* parent, const QString& question) {
-  QMessageBox b(QMessageBox::Question, TitreApplication, question, QMessageBox::NoButton, parent);
+int PlateformeQt::question(QWidget* parent, const QString& texte, int parDefaut) {
+  QMessageBox b(QMessageBox::Question, TitreApplication, texte, QMessageBox::Yes | QMessageBox::No,
+                parent);
   b.setTextFormat(Qt::PlainText);
-  QPushButton* oui = b.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-  QPushButton* non = b.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
-  b.setDefaultButton(non);
-  b.setEscapeButton(non);
-  b.exec();
-  return b.clickedButton() == oui;
+  b.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
+  b.button(QMessageBox::No)->setText(QStringLiteral("Non"));
+  b.setDefaultButton(parDefaut == mrOui ? QMessageBox::Yes : QMessageBox::No);
+  // Escape and the close box answer "Non".
+  b.setEscapeButton(QMessageBox::No);
+  return b.exec() == QMessageBox::Yes ? mrOui : mrNon;
+}
+
+std::optional<QString> PlateformeQt::demanderTexte(QWidget* parent, const QString& invite,
+                                                   const QString& valeur) {
+  QInputDialog d(parent);
+  d.setWindowTitle(TitreApplication);
+  d.setInputMode(QInputDialog::TextInput);
+  d.setLabelText(invite);
+  d.setTextValue(valeur);
+  d.setOkButtonText(QStringLiteral("OK"));
+  d.setCancelButtonText(QStringLiteral("Annuler"));
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  return d.textValue();
 }
 
 int PlateformeQt::montrerModal(QDialog& fenetre) {

@@ -14,6 +14,12 @@ namespace zbk::test {
 struct DemandeFichier {
   QString filtre;
   QString dossierOuSuffixe;
+  QString nomPropose;  // save dialog only
+};
+
+struct DemandeTexte {
+  QString invite;
+  QString valeur;
 };
 
 class PlateformeTest : public Plateforme {
@@ -27,37 +33,40 @@ class PlateformeTest : public Plateforme {
   std::deque<QString> ouvertures;
   std::deque<std::optional<QString>> sauvegardes;
   std::deque<int> modaux;
-  std::deque<bool> confirmations;  // true answers "Oui"; empty answers "Non"
+  std::deque<int> reponses;  // questions; an empty queue gives the default answer
+  std::deque<std::optional<QString>> textes;
   bool aideAcceptee = false;
 
   // What was asked and shown.
   std::vector<DemandeFichier> demandesOuverture;
   std::vector<DemandeFichier> demandesSauvegarde;
+  QStringList questions;
+  std::vector<DemandeTexte> demandesTexte;
   QStringList messages;         // plain boxes
   QStringList erreurs;          // error boxes, as shown (with the full stop)
-  QStringList questions;        // "Oui"/"Non" questions, in order
   QStringList fenetresModales;  // objectName of each window shown modally
   std::vector<std::pair<QString, int>> demandesAide;
 
   QString demanderOuverture(QWidget*, const QString& filtre, const QString& dossier) override {
-    demandesOuverture.push_back({filtre, dossier});
+    demandesOuverture.push_back({filtre, dossier, QString()});
     return prendre(ouvertures, QString());
   }
-  std::optional<QString> demanderSauvegarde(QWidget*, const QString& filtre,
-                                            const QString& suffixe) override {
-    demandesSauvegarde.push_back({filtre, suffixe});
-    if (sauvegardes.empty()) return std::nullopt;
-    const QString nom = sauvegardes.front().value_or(QString());
-    const bool confirme = sauvegardes.front().has_value();
-    sauvegardes.pop_front();
-    return confirme ? std::optional<QString>(nom) : std::nullopt;
+  std::optional<QString> demanderSauvegarde(QWidget*, const QString& filtre, const QString& suffixe,
+                                            const QString& nomPropose) override {
+    demandesSauvegarde.push_back({filtre, suffixe, nomPropose});
+    return prendreNom(sauvegardes);
+  }
+  int question(QWidget*, const QString& texte, int parDefaut) override {
+    questions << texte;
+    return prendre(reponses, parDefaut);
+  }
+  std::optional<QString> demanderTexte(QWidget*, const QString& invite,
+                                       const QString& valeur) override {
+    demandesTexte.push_back({invite, valeur});
+    return prendreNom(textes);
   }
   void message(QWidget*, const QString& texte) override { messages << texte; }
   void erreur(QWidget*, const QString& texte) override { erreurs << texte + QLatin1Char('.'); }
-  bool confirmer(QWidget*, const QString& question) override {
-    questions << question;
-    return prendre(confirmations, false);
-  }
   int montrerModal(QDialog& fenetre) override {
     fenetresModales << fenetre.objectName();
     return prendre(modaux, int(mrAnnuler));
@@ -68,6 +77,14 @@ class PlateformeTest : public Plateforme {
   }
 
  private:
+  // Written out: GCC sees the moved-from optional<QString> as uninitialised.
+  static std::optional<QString> prendreNom(std::deque<std::optional<QString>>& file) {
+    if (file.empty()) return std::nullopt;
+    const bool confirme = file.front().has_value();
+    const QString nom = file.front().value_or(QString());
+    file.pop_front();
+    return confirme ? std::optional<QString>(nom) : std::nullopt;
+  }
   template <typename T>
   static T prendre(std::deque<T>& file, T parDefaut) {
     if (file.empty()) return parDefaut;
