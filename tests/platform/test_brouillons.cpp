@@ -95,11 +95,11 @@ TEST_F(Magasin, WhatIsNotASmallRegularFileIsNotRead) {
 TEST_F(Magasin, AFailedWriteLeavesTheEarlierDraft) {
   const QString a = brouillons::cheminPour(q(equipes_ / "a.zbki"));
   brouillons::ecrire(a, {1, 2, 3});
-  const std::string d = brouillons::dossier().toStdString();
-  ASSERT_EQ(std::system(("chattr +i '" + d + "' 2>/dev/null").c_str()), 0)
+  const std::string f = a.toStdString();
+  ASSERT_EQ(std::system(("chattr +i '" + f + "' 2>/dev/null").c_str()), 0)
       << "chattr +i is needed to refuse writing as root";
   EXPECT_THROW(brouillons::ecrire(a, {7}), ErreurES);
-  std::system(("chattr -i '" + d + "'").c_str());
+  std::system(("chattr -i '" + f + "'").c_str());
   EXPECT_EQ(brouillons::lire(a), (brouillons::Image{1, 2, 3}));
 
   // A data folder that cannot be made at all.
