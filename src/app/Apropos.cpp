@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <string>
 
 #include "Ressources.h"
+#include "zbk/Version.h"
 
 namespace zbk {
 
@@ -105,6 +107,10 @@ TAboutBox::TAboutBox(QWidget* parent)
   image->setPixmap(QIcon(QStringLiteral(":/icons/logo.svg")).pixmap(91, 92));
 
   for (const Ligne& l : Lignes) etiquette(panneau, l);
+  // The build's version under the design's own version line, in the gap
+  // the two-line credit leaves beside the logo.
+  static const std::string version = std::string("Version du programme : ") + VersionProgramme;
+  etiquette(panneau, {"VersionProgramme", {112, 92}, 153, version.c_str(), true, false, false});
 
   OKButton = new QPushButton(QStringLiteral("OK"), this);
   OKButton->setObjectName(QStringLiteral("OKButton"));

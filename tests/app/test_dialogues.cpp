@@ -7,6 +7,7 @@
 
 #include "app/Apropos.h"
 #include "app/CreeEquipe.h"
+#include "zbk/Version.h"
 
 using namespace zbk;
 
@@ -50,10 +51,27 @@ TEST(APropos, EnterClosesWithOkAndTheBoxReopensWhereItWasLeft) {
   EXPECT_EQ(a.findChild<QLabel*>("Label4")->text(),
             QStringLiteral("Version 1.4 beta  3 ; 9/97 - 8/98"));
   EXPECT_TRUE(a.findChild<QLabel*>("Label5")->text().startsWith(QStringLiteral("Créé par ")));
+  EXPECT_EQ(a.findChild<QLabel*>("VersionProgramme")->text(),
+            QStringLiteral("Version du programme : ") + QLatin1String(VersionProgramme));
   EXPECT_FALSE(a.findChild<QLabel*>("Image2")->pixmap().isNull());
   EXPECT_EQ(repondre(a, {Qt::Key_Return}), 1);
   a.move(a.pos() + QPoint(40, 30));
   const QPoint place = a.pos();
   EXPECT_EQ(repondre(a, {Qt::Key_Escape}), 2);
   EXPECT_EQ(a.pos(), place);
+}
+
+TEST(APropos, EveryLineStandsInThePanelApartFromTheOthers) {
+  TAboutBox a;
+  const QWidget* panneau = a.findChild<QWidget*>("Panel2");
+  const QList<QLabel*> lignes = panneau->findChildren<QLabel*>();
+  ASSERT_GE(lignes.size(), 12);
+  for (const QLabel* l : lignes) {
+    EXPECT_TRUE(panneau->rect().contains(l->geometry())) << l->objectName().toStdString();
+    for (const QLabel* autre : lignes) {
+      if (autre == l) continue;
+      EXPECT_FALSE(l->geometry().intersects(autre->geometry()))
+          << l->objectName().toStdString() << " / " << autre->objectName().toStdString();
+    }
+  }
 }
