@@ -34,12 +34,11 @@ _zoviv_cli() {
   local commande=${COMP_WORDS[1]}
   [[ $commande == show || $commande == check ]] || return
 
-  # "--team=FILE": bash splits the word at "=" (COMP_WORDBREAKS).
-  if [[ $cur == = && $prec == --team ]]; then
+  # "--team=FILE", "--depuis=LIST": bash splits the word at "=" (COMP_WORDBREAKS).
+  if [[ $cur == = && ($prec == --team || $prec == --depuis) ]]; then
     cur=""
-    prec=--team
-  elif [[ $prec == = ]] && ((COMP_CWORD >= 3)) && [[ ${COMP_WORDS[COMP_CWORD - 2]} == --team ]]; then
-    prec=--team
+  elif [[ $prec == = ]] && ((COMP_CWORD >= 3)); then
+    prec=${COMP_WORDS[COMP_CWORD - 2]}
   fi
 
   case $prec in

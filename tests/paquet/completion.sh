@@ -46,6 +46,7 @@ cas "zoviv-cli show sous/" "sous/f.cr"
 cas "zoviv-cli check -- -" "-x.ord"
 # A list of names: any file, or "-" for standard input.
 cas "zoviv-cli check --depuis ''" "- -x.ord B.ZBI D.ZBK a.zbki c.ord e.cr notes.txt sous"
+cas "zoviv-cli show --depuis = n" "notes.txt"
 cas "zoviv-cli help ''" ""
 cas "zoviv-cli inconnue ''" ""
 
