@@ -33,6 +33,11 @@ class Verdict {
   // A broken rule where the entry stops: true when the check stops here.
   bool rompue(std::string_view message) {
     note(message);
+    return rompue();
+  }
+  // A rule broken whose messages another check told.
+  bool rompue() {
+    bon_ = false;
     return !sink_.toutes();
   }
   bool bon() const { return bon_; }
@@ -137,7 +142,7 @@ Offre offrir(TJoueur& entree, std::string_view position, const ChoixJeu& choix,
   }
   if (StyleJeu(choix, sink))
     styleAccepte();
-  else if (!sink.toutes())
+  else if (v.rompue())
     return Offre::Refusee;
   if (!sansLibero(choix.hjOui, position) && v.rompue(msg::HJSansLB)) return Offre::Refusee;
   if (entree.Dispo == 0 && v.rompue(messageIndisponible(entree.JourneesIndispo)))

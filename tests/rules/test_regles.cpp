@@ -743,6 +743,13 @@ TEST(ToutesLesRegles, AnOfferTellsEveryFaultAndTheLevelHeWouldPlay) {
                                  "Ce joueur est indisponible pendant 3 Matchs"}));
   EXPECT_EQ(styles, 0);
   EXPECT_EQ(entree.Niv, 5);
+  // No style chosen alone is a fault too, for both sinks alike.
+  for (const Messages::Portee portee : {Messages::Portee::Saisie, Messages::Portee::Toutes}) {
+    TJoueur libre = joueur("C", "DF", 4);
+    EXPECT_FALSE(Joueurs(
+        libre, "DF", {true, false, false, false}, [] {},
+        Messages([](const std::string&) {}, portee)));
+  }
 
   // A GB who is no GB grants nothing, whatever else is wrong.
   TJoueur gardien = joueur("B", "DF", 5, 10, 0, 2);
