@@ -57,6 +57,9 @@ TEST(Arguments, UsageErrorsSayWhat) {
       {{"check", "--team", "a.zbki", "--team", "b.zbki", "a.ord"}, "--team est donné deux fois"},
       {{"show", "--team", "a.zbki", "a.ord"}, "--team ne sert qu'avec check"},
       {{"show", "--verbose", "a.ord"}, "option inconnue : --verbose"},
+      // What is quoted back cannot drive the terminal nor break the line.
+      {{"show", "--\x1b[2J\n", "a.ord"}, "option inconnue : --?[2J?"},
+      {{"sh\xffow", "a.ord"}, "commande inconnue : sh\xEF\xBF\xBDow"},
   };
   for (const CasUsage& c : cas) {
     try {

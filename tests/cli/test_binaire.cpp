@@ -100,6 +100,22 @@ TEST(Binaire, ShowPrintsEachDocumentUnderItsWindowsCaption) {
   EXPECT_EQ(e.erreurs, l.absent + ": Fichier introuvable\n");
 }
 
+TEST(Binaire, AReportCannotDriveTheTerminalItIsShownOn) {
+  Lot l;
+  // An escape sequence, a bell, a C1 control; tabs and line ends stay.
+  ecrireFichier(l.d / "j13.cr", std::string("\x1b]0;titre\x07"
+                                            "But\t!\r\nfin \xc2\x9b"
+                                            "2J\n"));
+  const auto e = lancerCli({"show", l.d / "j13.cr"});
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(e.sortie, "Equipe [j13.cr]\n\n?]0;titre?But\t!\nfin ?2J\n");
+  // JSON keeps the text whole, its controls escaped.
+  const auto j = lancerCli({"show", "--json", l.d / "j13.cr"});
+  EXPECT_NE(j.sortie.find(R"("texte":"\u001b]0;titre\u0007But\t!\nfin \u009b2J\n")"),
+            std::string::npos)
+      << j.sortie;
+}
+
 TEST(Binaire, ShowAsJsonGivesOneObjectPerLine) {
   Lot l;
   const auto e = lancerCli({"show", "--json", l.valide, l.d / "notes.txt", EquipeExemple});

@@ -28,7 +28,9 @@ TEST(Json, StringsAreEscapedAndAlwaysValidUtf8) {
       {R"(dit "non")", R"("dit \"non\"")"},
       {R"(C:\Equipes\lyon.ord)", R"("C:\\Equipes\\lyon.ord")"},
       {"a\nb\rc\td\be\ff", R"("a\nb\rc\td\be\ff")"},
-      {"\x01\x1f\x7f"sv, "\"\\u0001\\u001f\x7f\""},
+      // C0, DEL and C1 escaped: none reaches a terminal raw; U+00A0 is text.
+      {"\x01\x1f\x7f"sv, R"("\u0001\u001f\u007f")"},
+      {"\xC2\x80\xC2\x9B\xC2\xA0", "\"\\u0080\\u009b\xC2\xA0\""},
       {"nul\0ici"sv, R"("nul\u0000ici")"},
       {"Légère €", "\"Légère €\""},
       {"\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Tableau.h"
+
 namespace zbk::cli {
 
 const std::string_view TexteUsage =
@@ -24,7 +26,7 @@ Action lireAction(std::string_view mot) {
   if (mot == "show") return Action::Montrer;
   if (mot == "check") return Action::Verifier;
   if (mot == "--help" || mot == "-h" || mot == "help") return Action::Aide;
-  throw ErreurUsage("commande inconnue : " + std::string(mot));
+  throw ErreurUsage("commande inconnue : " + ligneAffichable(mot));
 }
 
 void fixerEquipe(Commande& c, std::string_view fichier) {
@@ -55,7 +57,7 @@ Commande lireArguments(std::span<const std::string_view> arguments) {
     } else if (a.starts_with("--team=")) {
       fixerEquipe(c, a.substr(OptionEquipe.size() + 1));
     } else {
-      throw ErreurUsage("option inconnue : " + std::string(a));
+      throw ErreurUsage("option inconnue : " + ligneAffichable(a));
     }
   }
   if (c.equipe && c.action != Action::Verifier) throw ErreurUsage("--team ne sert qu'avec check");

@@ -38,8 +38,11 @@ void ecrireChaineJson(std::ostream& sortie, std::string_view utf8) {
     }
     if (c == '"' || c == '\\')
       sortie << '\\' << static_cast<char>(c);
-    else if (c < 0x20)
+    else if (c < 0x20 || c == 0x7F)
       ecrireControle(sortie, c);
+    else if (n == 2 && c == 0xC2 && static_cast<std::uint8_t>(utf8[pos + 1]) < 0xA0)
+      // C1 controls are valid JSON but would still reach a terminal raw.
+      ecrireControle(sortie, static_cast<std::uint8_t>(utf8[pos + 1]));
     else
       sortie << utf8.substr(pos, n);
     pos += n;

@@ -43,7 +43,7 @@ void ecrireTexte(std::ostream& sortie, const Document& d, const std::string& nom
   } else if (d.genre == "ord") {
     ecrireEquipeMatchTexte(sortie, d.equipeMatch);
   } else {
-    sortie << d.rapport;
+    sortie << texteAffichable(d.rapport);
     if (!d.rapport.empty() && !d.rapport.ends_with('\n')) sortie << '\n';
   }
 }

@@ -75,4 +75,15 @@ std::string ligneAffichable(std::string_view utf8) {
   return ligne;
 }
 
+std::string texteAffichable(std::string_view utf8) {
+  std::string texte;
+  for (std::size_t debut = 0; debut <= utf8.size();) {
+    const std::size_t fin = std::min(utf8.find_first_of("\n\t", debut), utf8.size());
+    texte += ligneAffichable(utf8.substr(debut, fin - debut));
+    if (fin < utf8.size()) texte += utf8[fin];
+    debut = fin + 1;
+  }
+  return texte;
+}
+
 }  // namespace zbk::cli

@@ -42,4 +42,8 @@ std::string affichable(const std::string& cp1252);
 // control characters become '?', bytes that are not UTF-8 U+FFFD.
 std::string ligneAffichable(std::string_view utf8);
 
+// A text of many lines, as ligneAffichable makes each, its line feeds and
+// tabs kept: a report cannot drive the terminal it is shown on.
+std::string texteAffichable(std::string_view utf8);
+
 }  // namespace zbk::cli
