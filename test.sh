@@ -8,7 +8,8 @@ cd "$racine"
 source scripts/dependances.sh
 installer_paquets "${PAQUETS_PROGRAMME[@]}" "${PAQUETS_TESTS[@]}"
 
-duree_fuzz=${ZBK_FUZZ_SECONDES:-30}
+# Eight targets: about three and a half minutes of fuzzing in all.
+duree_fuzz=${ZBK_FUZZ_SECONDES:-25}
 jobs=$(nproc)
 
 etape() { printf '\n=== %s ===\n' "$*"; }
@@ -45,23 +46,40 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZBK_WERROR=ON \
 cmake --build build-asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$racine/scripts/lsan.supp:print_suppressions=0
+# No leak suppression: none was ever used in a run (print_suppressions=1 showed none).
 lancer_suite build-asan
-unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+unset ASAN_OPTIONS UBSAN_OPTIONS
 
 etape "Fuzzing (${duree_fuzz} s par cible)"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZBK_QT=OFF \
   -DZBK_TESTS=OFF -DZBK_FUZZ=ON >/dev/null
 cmake --build build-fuzz
+echecs_fuzz=()
 for cible in build-fuzz/fuzz/fuzz_*; do
   [ -x "$cible" ] || continue
+  nom=$(basename "$cible")
   corpus=$(mktemp -d)
-  echo "-- $(basename "$cible")"
-  graines=fuzz/corpus/$(basename "$cible")
+  journal=$(mktemp)
+  echo "-- $nom"
+  graines=fuzz/corpus/$nom
   [ -d "$graines" ] || graines=""
-  "$cible" -max_total_time="$duree_fuzz" -rss_limit_mb=2048 "$corpus" $graines 2>&1 | tail -n 2
-  rm -rf "$corpus"
+  # The input that made a target fail is kept beside its journal.
+  if "$cible" -max_total_time="$duree_fuzz" -rss_limit_mb=2048 -artifact_prefix="$corpus/" \
+    "$corpus" $graines >"$journal" 2>&1; then
+    tail -n 1 "$journal"
+  else
+    grep -E 'Invariant|ERROR|SUMMARY|Test unit written' "$journal" || tail -n 20 "$journal"
+    mkdir -p build-fuzz/echecs
+    cp "$corpus"/crash-* "$corpus"/leak-* "$corpus"/timeout-* "$corpus"/oom-* \
+      build-fuzz/echecs/ 2>/dev/null || true
+    echecs_fuzz+=("$nom")
+  fi
+  rm -rf "$corpus" "$journal"
 done
+if [ ${#echecs_fuzz[@]} -gt 0 ]; then
+  echo "Échec du fuzzing : ${echecs_fuzz[*]} (entrées dans build-fuzz/echecs/)"
+  exit 1
+fi
 
 echo
 echo "Tout est passé."
