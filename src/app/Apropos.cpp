@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
 #include <string>
 
 #include "Ressources.h"
+#include "platform/Controles.h"
 #include "zbk/Version.h"
 
 namespace zbk {
@@ -25,20 +25,6 @@ struct Ligne {
   bool souligne;
   bool enDeuxLignes;
 };
-
-// The fonts that replace the design's are wider: a line that would pass the
-// panel's edge moves left, and shrinks only if that is not enough.
-void tenirDans(QLabel* e, int largeurPanneau) {
-  const int marge = 4;
-  QFont f = e->font();
-  while (e->width() > largeurPanneau - 2 * marge && f.pixelSize() > 8) {
-    f.setPixelSize(f.pixelSize() - 1);
-    e->setFont(f);
-    e->adjustSize();
-  }
-  if (e->x() + e->width() > largeurPanneau - marge)
-    e->move(std::max(marge, largeurPanneau - marge - e->width()), e->y());
-}
 
 // Our own credits.
 const Ligne Lignes[] = {
@@ -60,16 +46,14 @@ const Ligne Lignes[] = {
     {"Label9", {56, 244}, 0, "Camille Arnaud et Julien Marchal", false, false, false},
 };
 
-QLabel* etiquette(QWidget* panneau, const Ligne& l) {
-  auto* e = new QLabel(QString::fromUtf8(l.texte), panneau);
-  e->setObjectName(QLatin1String(l.nom));
-  if (l.marron) e->setStyleSheet(QStringLiteral("color: #800000"));
+QLabel* poserLigne(QWidget* panneau, const Ligne& l) {
+  QLabel* e = ui::etiquette(panneau, QLatin1String(l.nom), l.place, QString::fromUtf8(l.texte));
+  if (l.marron) ui::couleurTexte(e, ui::Marron);
   if (l.souligne) {
     QFont f = e->font();
     f.setUnderline(true);
     e->setFont(f);
   }
-  e->move(l.place);
   if (l.enDeuxLignes) {
     e->setWordWrap(true);
     e->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -79,7 +63,8 @@ QLabel* etiquette(QWidget* panneau, const Ligne& l) {
     // Centred on its column, however wide the font makes it.
     if (l.largeur > 0) e->move(l.place.x() + (l.largeur - e->width()) / 2, l.place.y());
   }
-  tenirDans(e, panneau->width());
+  // The fonts that replace the design's are wider.
+  ui::rentrerDans(e, panneau->width());
   return e;
 }
 
@@ -92,9 +77,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("A propos"));
   setFixedSize(288, 332);
-  QFont police(QStringLiteral("MS Sans Serif"));
-  police.setPixelSize(11);
-  setFont(police);
+  setFont(ui::police(QStringLiteral("MS Sans Serif"), 11));
 
   auto* panneau = new QFrame(this);
   panneau->setObjectName(QStringLiteral("Panel2"));
@@ -106,15 +89,14 @@ TAboutBox::TAboutBox(QWidget* parent)
   image->setGeometry(8, 7, 91, 92);
   image->setPixmap(QIcon(QStringLiteral(":/icons/logo.svg")).pixmap(91, 92));
 
-  for (const Ligne& l : Lignes) etiquette(panneau, l);
+  for (const Ligne& l : Lignes) poserLigne(panneau, l);
   // The build's version under the design's own version line, in the gap
   // the two-line credit leaves beside the logo.
   static const std::string version = std::string("Version du programme : ") + VersionProgramme;
-  etiquette(panneau, {"VersionProgramme", {112, 92}, 153, version.c_str(), true, false, false});
+  poserLigne(panneau, {"VersionProgramme", {112, 92}, 153, version.c_str(), true, false, false});
 
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
-  OKButton->setObjectName(QStringLiteral("OKButton"));
-  OKButton->setGeometry(111, 298, 65, 26);
+  OKButton =
+      ui::bouton(this, QStringLiteral("OKButton"), QStringLiteral("OK"), QRect(111, 298, 65, 26));
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 }

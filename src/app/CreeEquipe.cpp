@@ -3,14 +3,14 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/Controles.h"
+
 namespace zbk {
 
 namespace {
 
-QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte, QRect place) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(QLatin1String(nom));
-  b->setGeometry(place);
+QPushButton* boutonReponse(QWidget* parent, const char* nom, const QString& texte, QRect place) {
+  QPushButton* b = ui::bouton(parent, QLatin1String(nom), texte, place);
   // Neither answer is the default: Enter presses the one that has the focus.
   b->setAutoDefault(true);
   return b;
@@ -25,17 +25,12 @@ Tcreationequipe::Tcreationequipe(QWidget* parent)
   setFixedSize(284, 89);
   move(198, 108);
 
-  Label1 = new QLabel(QStringLiteral("Voulez-vous saisir une équipe?"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  QFont police(QStringLiteral("Comic Sans MS"));
-  police.setPixelSize(16);
-  Label1->setFont(police);
-  Label1->setStyleSheet(QStringLiteral("color: blue"));
-  Label1->move(28, 5);
-  Label1->adjustSize();
+  Label1 = ui::etiquette(this, QStringLiteral("Label1"), {28, 5},
+                         QStringLiteral("Voulez-vous saisir une équipe?"),
+                         ui::police(QStringLiteral("Comic Sans MS"), 16), ui::Bleu);
 
-  BOui = bouton(this, "BOui", QStringLiteral("OUI"), QRect(59, 36, 50, 18));
-  Bnon = bouton(this, "Bnon", QStringLiteral("NON"), QRect(167, 35, 50, 18));
+  BOui = boutonReponse(this, "BOui", QStringLiteral("OUI"), QRect(59, 36, 50, 18));
+  Bnon = boutonReponse(this, "Bnon", QStringLiteral("NON"), QRect(167, 35, 50, 18));
   connect(BOui, &QPushButton::clicked, this, &Tcreationequipe::BOuiClick);
   connect(Bnon, &QPushButton::clicked, this, &Tcreationequipe::BnonClick);
   setTabOrder(BOui, Bnon);

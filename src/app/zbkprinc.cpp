@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
@@ -21,7 +22,6 @@
 #include "platform/Disposition.h"
 #include "platform/Documents.h"
 #include "platform/Garde.h"
-#include "platform/Liens.h"
 #include "platform/Plateforme.h"
 #include "platform/Texte.h"
 #include "views/CRLect.h"
@@ -71,6 +71,13 @@ std::string versSysteme(const QString& chemin) {
 
 QString legende(const char* debut, const QString& nom) {
   return court255(QString::fromUtf8(debut) + nom + QLatin1Char(']'));
+}
+
+// A closed entry waits for its deletion; it no longer counts.
+bool saisieOuverte(const QMdiArea& zone) {
+  const auto entrees = zone.findChildren<TSaisieMatch*>();
+  return std::any_of(entrees.begin(), entrees.end(),
+                     [](const TSaisieMatch* s) { return !s->isHidden(); });
 }
 
 }  // namespace
@@ -243,15 +250,22 @@ void Tfenzbk::VoirEqIni(Document doc) {
   if (doc.nom.isEmpty()) return;
   auto* feuille = new TVisualisation;
   ajouterDocument(*zone_, feuille, true);
-  designerVisuEquipe(feuille);
   feuille->setWindowTitle(legende("Visualisation [", doc.nom));
   feuille->Affiche(doc.equipeIni);
-  if (!SaisieDemandee) return;
-  auto* saisie = new TSaisieMatch;
-  ajouterDocument(*zone_, saisie, false);
-  designerSaisieMatch(saisie);
-  saisie->setWindowTitle(legende("Saisie Equipe [", doc.nom));
-  saisie->NomEquipe(depuis1252(doc.equipeIni.NomEquipe.texte()));
+  QPointer<TSaisieMatch> saisie;
+  if (SaisieDemandee) {
+    saisie = new TSaisieMatch(doc.equipeIni, doc.chemin, feuille);
+    ajouterDocument(*zone_, saisie, false);
+    saisie->setWindowTitle(legende("Saisie Equipe [", doc.nom));
+  }
+  // A sheet hands its footballers to its own entry only, while it is open.
+  connect(feuille, &TVisualisation::joueurChoisi, this, [this, saisie](const TJoueur& joueur) {
+    if (saisie)
+      saisie->Stockage(joueur);
+    else if (saisieOuverte(*zone_))
+      statusBar()->showMessage(
+          QStringLiteral("Cette feuille n'est pas celle de la saisie en cours"));
+  });
 }
 
 void Tfenzbk::VoirEqMatch(Document doc) {

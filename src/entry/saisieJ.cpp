@@ -13,12 +13,15 @@
 #include <QTimer>
 #include <optional>
 
+#include "platform/Controles.h"
 #include "platform/Documents.h"
 #include "platform/Garde.h"
 #include "platform/Plateforme.h"
 #include "platform/Texte.h"
 
 namespace zbk {
+
+using namespace ui;
 
 namespace {
 
@@ -27,30 +30,8 @@ const QString SuffixeOrdres = QStringLiteral("ord");
 const QString TitreNom = QStringLiteral("Nom du joueur         :");
 const QString TitreTireur = QStringLiteral("Tireur de Penalty");
 
-QFont police(const char* famille, int pixels, bool gras = false, bool italique = false,
-             bool souligne = false) {
-  QFont f{QString::fromLatin1(famille)};
-  f.setPixelSize(pixels);
-  f.setBold(gras);
-  f.setItalic(italique);
-  f.setUnderline(souligne);
-  return f;
-}
-
-const QFont PoliceTotaux = police("Courier New", 12, false, true);
-const QFont PoliceTitresPoints = police("Lucida Console", 16, true);
-
-void colorer(QWidget* w, const QColor& couleur) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, couleur);
-  w->setPalette(p);
-}
-
-// Labels size themselves to their text, as the design's do.
-void ecrire(QLabel* etiquette, const QString& texte) {
-  etiquette->setText(texte);
-  etiquette->adjustSize();
-}
+const QFont PoliceTotaux = police("Courier New", 12, QFont::AnyStyle, Italique);
+const QFont PoliceTitresPoints = police("Lucida Console", 16, QFont::AnyStyle, Gras);
 
 template <typename W>
 W* poser(W* w, const char* nom, int x, int y, int largeur, int hauteur) {
@@ -59,22 +40,9 @@ W* poser(W* w, const char* nom, int x, int y, int largeur, int hauteur) {
   return w;
 }
 
-QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int x, int y,
-                  const std::optional<QFont>& f = {}, const std::optional<QColor>& couleur = {}) {
-  auto* e = new QLabel(parent);
-  e->setObjectName(QString::fromLatin1(nom));
-  // Captions are shown as written: a team name may look like markup.
-  e->setTextFormat(Qt::PlainText);
-  e->move(x, y);
-  if (f) e->setFont(*f);
-  if (couleur) colorer(e, *couleur);
-  ecrire(e, texte);
-  return e;
-}
-
 QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte, int x, int y,
                     int largeur, int hauteur, bool visible = true) {
-  auto* b = poser(new QPushButton(texte, parent), nom, x, y, largeur, hauteur);
+  QPushButton* b = ui::bouton(parent, QLatin1String(nom), texte, QRect(x, y, largeur, hauteur));
   b->setVisible(visible);
   return b;
 }
@@ -111,7 +79,10 @@ QString texteDe(std::string_view utf8) {
 
 }  // namespace
 
-TSaisieMatch::TSaisieMatch(QWidget* parent) : QWidget(parent), feuille_(VisuEquipe()) {
+TSaisieMatch::TSaisieMatch(const TEquipeIni& equipe, const QString& cheminEquipe, QWidget* feuille,
+                           QWidget* parent)
+    : QWidget(parent), cheminEquipe_(cheminEquipe), feuille_(feuille) {
+  etat_.ptsMotivation = equipe.PM;
   setWindowTitle(QStringLiteral("Saisie Equipe"));
   // Closed, the window is destroyed: nothing of an unfinished entry is kept.
   setAttribute(Qt::WA_DeleteOnClose);
@@ -119,6 +90,7 @@ TSaisieMatch::TSaisieMatch(QWidget* parent) : QWidget(parent), feuille_(VisuEqui
   resize(sizeHint());
   construire();
   if (feuille_) feuille_->installEventFilter(this);
+  NomEquipe(depuis1252(equipe.NomEquipe.texte()));
 }
 
 void TSaisieMatch::construire() {
@@ -138,11 +110,11 @@ void TSaisieMatch::construire() {
 }
 
 void TSaisieMatch::construireChoix() {
-  NEq = etiquette(this, "NEq", QString(), 20, 13, police("Desdemona", 15), QColor(Qt::blue));
+  NEq = etiquette(this, "NEq", {20, 13}, QString(), police("Desdemona", 15), Bleu);
   BoutonDom = radio(this, "BoutonDom", QStringLiteral("Domicile"), 13, 46, 92, 13);
   BoutonExt = radio(this, "BoutonExt", QStringLiteral("Exterieur"), 13, 65, 72, 20);
   Panel2 = poser(new QFrame(this), "Panel2", 13, 98, 92, 85);
-  etiquette(Panel2, "TitreHJ", QStringLiteral("Joue le Hors Jeu"), 0, 7);
+  etiquette(Panel2, "TitreHJ", {0, 7}, QStringLiteral("Joue le Hors Jeu"));
   BoutonHJOui = radio(Panel2, "BoutonHJOui", QStringLiteral("Oui"), 7, 39, 91, 14);
   BoutonHJNon = radio(Panel2, "BoutonHJNon", QStringLiteral("Non"), 7, 59, 91, 13);
   GroupeTerrain = paire(this, BoutonDom, BoutonExt);
@@ -153,7 +125,7 @@ void TSaisieMatch::construireChoix() {
 }
 
 void TSaisieMatch::construireJoueur() {
-  Position = etiquette(this, "Position", QStringLiteral("Position : "), 174, 57);
+  Position = etiquette(this, "Position", {174, 57}, QStringLiteral("Position : "));
   BoitePosition = poser(new QComboBox(this), "BoitePosition", 228, 52, 72, 21);
   BoitePosition->setEditable(true);
   BoitePosition->setInsertPolicy(QComboBox::NoInsert);
@@ -163,16 +135,16 @@ void TSaisieMatch::construireJoueur() {
   BoitePosition->addItems({"GB", "LB", "DF", "MT", "AV"});
   BoitePosition->setCurrentIndex(-1);
   BoitePosition->lineEdit()->setMaxLength(10);
-  NomJoueur = etiquette(this, "NomJoueur", TitreNom, 122, 93);
-  NumJ = etiquette(this, "NumJ", QString(), 208, 93);
+  NomJoueur = etiquette(this, "NomJoueur", {122, 93}, TitreNom);
+  NumJ = etiquette(this, "NumJ", {208, 93}, QString());
   fixerNumero(1);
   QNomJoueur = poser(new QLineEdit(this), "QNomJoueur", 228, 88, 98, 21);
   QNomJoueur->setMaxLength(ShortString::Taille - 1);
   connect(QNomJoueur, &QLineEdit::textChanged, this, [this](const QString& texte) {
     if (etat_.etape == EtapeSaisie::Tireur) etat_.tireurSaisi = vers1252(texte);
   });
-  Niveau = etiquette(this, "Niveau", QStringLiteral("Niveau  : "), 178, 122);
-  QNivM = etiquette(this, "QNivM", QString(), 228, 124);
+  Niveau = etiquette(this, "Niveau", {178, 122}, QStringLiteral("Niveau  : "));
+  QNivM = etiquette(this, "QNivM", {228, 124}, QString());
   JSuivant = bouton(this, "JSuivant", QStringLiteral("Suivant"), 196, 154, 61, 21);
   JPrecedent = bouton(this, "JPrecedent", QStringLiteral("Précédent"), 274, 154, 61, 21, false);
   BoutonPeno = bouton(this, "BoutonPeno", QStringLiteral("Penalty"), 196, 154, 61, 21, false);
@@ -180,18 +152,18 @@ void TSaisieMatch::construireJoueur() {
 }
 
 void TSaisieMatch::construireTotaux() {
-  etiquette(this, "NTotal", QStringLiteral("Total"), 182, 209,
-            police("Courier New", 12, false, false, true), QColor(Qt::blue));
+  etiquette(this, "NTotal", {182, 209}, QStringLiteral("Total"),
+            police("Courier New", 12, QFont::AnyStyle, Souligne), Bleu);
   static const char* const Titres[NbLignes] = {"TotGB", "TotLB", "TotDF", "TotMT", "TotAV"};
   static const char* const Noms[NbLignes] = {"NGB", "NLB", "NDF", "NMT", "NAV"};
   for (int l = 0; l < NbLignes; ++l) {
     const auto i = static_cast<std::size_t>(l);
     const int haut = l == AV ? 228 : 229;
     const QString code = QString::fromLatin1(CodesLigne[i].data(), 2);
-    etiquette(this, Titres[i], code + QStringLiteral(" : "), 61 + 60 * l, haut, PoliceTotaux,
-              QColor(Qt::blue));
-    NTot[i] = etiquette(this, Noms[i], QStringLiteral("0"), 91 + 60 * l, haut, PoliceTotaux,
-                        QColor(Qt::blue));
+    etiquette(this, Titres[i], {61 + 60 * l, haut}, code + QStringLiteral(" : "), PoliceTotaux,
+              Bleu);
+    NTot[i] =
+        etiquette(this, Noms[i], {91 + 60 * l, haut}, QStringLiteral("0"), PoliceTotaux, Bleu);
   }
 }
 
@@ -200,8 +172,7 @@ void TSaisieMatch::construirePanneau() {
   PanneauAv->setFrameStyle(QFrame::Panel | QFrame::Raised);
   PanneauAv->setAutoFillBackground(true);
   PanneauAv->hide();
-  Choix = etiquette(PanneauAv, "Choix", QString(), 72, 112, police("Comic Sans MS", 13),
-                    QColor(Qt::red));
+  Choix = etiquette(PanneauAv, "Choix", {72, 112}, QString(), police("Comic Sans MS", 13), Rouge);
   poserQuestion(Question::JeuDur);
   BOui = bouton(PanneauAv, "BOui", QStringLiteral("Oui"), 72, 136, 49, 25);
   BNon = bouton(PanneauAv, "BNon", QStringLiteral("Non"), 128, 136, 49, 25);
@@ -210,12 +181,11 @@ void TSaisieMatch::construirePanneau() {
 
   PPtsAv = poser(new QFrame(PanneauAv), "PPtsAv", 4, 3, 243, 109);
   PPtsAv->hide();
-  const QColor bleu(Qt::blue);
-  NAvGB = etiquette(PPtsAv, "NAvGB", QStringLiteral("GB"), 61, 7, PoliceTitresPoints, bleu);
-  NAvLB = etiquette(PPtsAv, "NAvLB", QStringLiteral("LB"), 157, 7, PoliceTitresPoints, bleu);
-  etiquette(PPtsAv, "Label3", QStringLiteral("DF"), 11, 56, PoliceTitresPoints, bleu);
-  etiquette(PPtsAv, "Label4", QStringLiteral("MT"), 109, 56, PoliceTitresPoints, bleu);
-  etiquette(PPtsAv, "Label5", QStringLiteral("AV"), 206, 56, PoliceTitresPoints, bleu);
+  NAvGB = etiquette(PPtsAv, "NAvGB", {61, 7}, QStringLiteral("GB"), PoliceTitresPoints, Bleu);
+  NAvLB = etiquette(PPtsAv, "NAvLB", {157, 7}, QStringLiteral("LB"), PoliceTitresPoints, Bleu);
+  etiquette(PPtsAv, "Label3", {11, 56}, QStringLiteral("DF"), PoliceTitresPoints, Bleu);
+  etiquette(PPtsAv, "Label4", {109, 56}, QStringLiteral("MT"), PoliceTitresPoints, Bleu);
+  etiquette(PPtsAv, "Label5", {206, 56}, QStringLiteral("AV"), PoliceTitresPoints, Bleu);
   QAv[GB] = edition(PPtsAv, "QAvGB", 53, 29, 41);
   QAv[LB] = edition(PPtsAv, "QAvLB", 148, 28, 41);
   QAv[DF] = edition(PPtsAv, "QAvDF", 2, 77, 41);
@@ -389,7 +359,7 @@ void TSaisieMatch::NomEquipe(const QString& nom) {
   etat_.equipe.NomEquipe.fixer(vers1252(nom));
 }
 
-void TSaisieMatch::Stockage(TJoueur joueur) {
+void TSaisieMatch::Stockage(const TJoueur& joueur) {
   garde(this, [&] {
     switch (etat_.etape) {
       case EtapeSaisie::Joueurs: offrir(joueur); break;
@@ -403,8 +373,7 @@ void TSaisieMatch::Stockage(TJoueur joueur) {
 
 void TSaisieMatch::offrir(TJoueur joueur) {
   if (!Joueurs(
-          joueur, vers1252(BoitePosition->currentText()), etat_.choix,
-          [this] { lirePtsMotivation(); }, boites()))
+          joueur, vers1252(BoitePosition->currentText()), etat_.choix, [] {}, boites()))
     return;  // the slot keeps the footballer accepted before
   etat_.equipe.emplacement(etat_.numero) = joueur;
   QNomJoueur->setText(depuis1252(joueur.Nom.texte()));
@@ -440,14 +409,6 @@ void TSaisieMatch::changerChoix() {
   etat_.choix = voulu;
   if (voulu.hjOui || voulu.hjNon) etat_.equipe.JoueHJ = voulu.hjOui ? 1 : 0;
   changee();
-}
-
-void TSaisieMatch::lirePtsMotivation() {
-  // The sheet reads "PM : " followed by the team's points. Without its sheet
-  // the entry keeps the points it read last.
-  if (!feuille_) return;
-  if (const auto* pm = feuille_->findChild<QLabel*>(QStringLiteral("PM")))
-    etat_.ptsMotivation = texteVersEntier(pm->text().mid(5));
 }
 
 // ---- Footballer steps ----

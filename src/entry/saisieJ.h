@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/Liens.h"
+#include "formats/Records.h"
 #include "rules/EtatSaisie.h"
 #include "rules/regles.h"
 
@@ -19,19 +19,27 @@ class QRadioButton;
 
 namespace zbk {
 
-class TSaisieMatch : public QWidget, public RecepteurJoueur {
+class TSaisieMatch : public QWidget {
   Q_OBJECT
 
  public:
-  // Takes the team sheet opened last (VisuEquipe) as its own: it reads the
-  // motivation points from it and closes it at the end.
-  explicit TSaisieMatch(QWidget* parent = nullptr);
+  // The entry for the team of `equipe` (its name and motivation points),
+  // read from the file `cheminEquipe`; `feuille` is that team's own sheet,
+  // closed with the entry at the end.
+  TSaisieMatch(const TEquipeIni& equipe, const QString& cheminEquipe, QWidget* feuille,
+               QWidget* parent = nullptr);
 
-  // Starts the entry for the team of that name.
+  // Starts the entry again, from a cleared record, for the team of that name.
   void NomEquipe(const QString& nom);
-  // A footballer double-clicked in a team sheet.
-  void Stockage(TJoueur joueur) override;
 
+  const QString& cheminEquipe() const { return cheminEquipe_; }
+  QWidget* feuille() const { return feuille_.data(); }
+
+ public slots:
+  // A footballer handed over by the entry's own team sheet.
+  void Stockage(const zbk::TJoueur& joueur);
+
+ public:
   // The record being filled, as it will be written.
   const TEquipeMatch& EquipeMatch() const { return etat_.equipe; }
 
@@ -79,7 +87,6 @@ class TSaisieMatch : public QWidget, public RecepteurJoueur {
   void poserQuestion(Question question);
 
   void offrir(TJoueur joueur);
-  void lirePtsMotivation();
   void NetEcr();
   bool etapeValide();
   void JSuivantClick();
@@ -98,6 +105,7 @@ class TSaisieMatch : public QWidget, public RecepteurJoueur {
   Issue FinSaisie();
 
   EtatSaisie etat_;
+  QString cheminEquipe_;
   QPointer<QWidget> feuille_;
   // The orders are saved: closing loses nothing.
   bool terminee_ = false;

@@ -6,12 +6,13 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "Etiquettes.h"
 #include "Ressources.h"
 #include "formats/CompteRendu.h"
+#include "platform/Controles.h"
 
 namespace zbk {
 
+using namespace ui;
 using namespace vues;
 
 namespace {

@@ -5,14 +5,15 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "Etiquettes.h"
 #include "Ressources.h"
+#include "platform/Controles.h"
 #include "platform/Documents.h"
 #include "platform/Garde.h"
 #include "platform/Texte.h"
 
 namespace zbk {
 
+using namespace ui;
 using namespace vues;
 
 namespace {
@@ -87,9 +88,8 @@ TVisuaJournee::TVisuaJournee(QWidget* parent) : QWidget(parent) {
   panneau_ = panneauArgent(this, TailleDessin);
   creerEquipe();
   creerGrille();
-  Button1 = new QPushButton(QStringLiteral("Quitter"), panneau_);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(212, 361, 49, 25);
+  Button1 = bouton(panneau_, QStringLiteral("Button1"), QStringLiteral("Quitter"),
+                   QRect(212, 361, 49, 25));
   connect(Button1, &QPushButton::clicked, this, &TVisuaJournee::Button1Click);
 }
 

@@ -7,15 +7,15 @@
 #include <QPushButton>
 #include <QRawFont>
 
-#include "Etiquettes.h"
 #include "Ressources.h"
+#include "platform/Controles.h"
 #include "platform/Documents.h"
 #include "platform/Garde.h"
-#include "platform/Liens.h"
 #include "platform/Texte.h"
 
 namespace zbk {
 
+using namespace ui;
 using namespace vues;
 
 namespace {
@@ -99,9 +99,8 @@ TVisualisation::TVisualisation(QWidget* parent) : QWidget(parent) {
   panneau_ = panneauArgent(this, TailleDessin);
   creerEntete();
   creerGrille();
-  BQuitter = new QPushButton(QStringLiteral("Quitter"), panneau_);
-  BQuitter->setObjectName(QStringLiteral("BQuitter"));
-  BQuitter->setGeometry(30, 416, 75, 25);
+  BQuitter = bouton(panneau_, QStringLiteral("BQuitter"), QStringLiteral("Quitter"),
+                    QRect(30, 416, 75, 25));
   connect(BQuitter, &QPushButton::clicked, this, &TVisualisation::BQuitterClick);
 }
 
@@ -169,7 +168,6 @@ void TVisualisation::Affiche(TEquipeIni equipe) {
     afficheRangee(i, equipe.emplacement(i));
     joueurs_[i - 1] = equipe.emplacement(i);
   }
-  EquipeCourante() = equipe;
 }
 
 void TVisualisation::afficheRangee(int i, const TJoueur& j) {
@@ -207,7 +205,7 @@ void TVisualisation::afficheDispo(QLabel* dis, const TJoueur& j) {
 
 void TVisualisation::Transfert(int i) {
   if (i < 1 || i > NbEffectif) return;
-  if (RecepteurJoueur* saisie = SaisieMatch()) saisie->Stockage(joueurs_[i - 1]);
+  emit joueurChoisi(joueurs_[i - 1]);
 }
 
 void TVisualisation::NomClick(int i) {

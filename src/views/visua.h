@@ -1,5 +1,6 @@
 // The team sheet: one team initial file, a header and a grid of the squad.
-// Double-clicking a footballer's name hands him to the line-up entry.
+// Double-clicking a footballer's name hands him over: the frame decides to
+// which line-up entry, if any.
 #pragma once
 
 #include <QWidget>
@@ -18,14 +19,17 @@ class TVisualisation : public QWidget {
  public:
   explicit TVisualisation(QWidget* parent = nullptr);
 
-  // Fills the sheet once; the record also becomes EquipeCourante().
+  // Fills the sheet once.
   void Affiche(TEquipeIni equipe);
-  // Hands a copy of the footballer of row i (1 to 19) of this sheet to the
-  // line-up entry opened last; nothing when none is open.
+  // Hands over a copy of the footballer of row i (1 to 19) of this sheet.
   void Transfert(int i);
 
   // A new document window opens at the design size.
   QSize sizeHint() const override;
+
+ signals:
+  // A footballer picked in this sheet (a left double-click on his name).
+  void joueurChoisi(const zbk::TJoueur& joueur);
 
  protected:
   bool eventFilter(QObject* objet, QEvent* evenement) override;

@@ -7,7 +7,6 @@
 #include "entry/saisieJ.h"
 #include "examples/Exemple.h"
 #include "formats/Chargeur.h"
-#include "platform/Liens.h"
 #include "views/VisuaJ.h"
 #include "views/visua.h"
 #include "zbk/Version.h"
@@ -82,7 +81,8 @@ TEST(Demarrage, ATeamFileAnsweredOuiOpensSheetAndEntrySideBySide) {
   Demarrage s("lyon.zbki", {"%1/lyon.zbki"}, {mrOui});
   EXPECT_EQ(s.c->legendes(),
             (QStringList{"Visualisation [lyon.zbki]", "Saisie Equipe [lyon.zbki]"}));
-  EXPECT_EQ(SaisieMatch(), s.c->contenu<TSaisieMatch>(1));
+  ASSERT_NE(s.c->contenu<TSaisieMatch>(1), nullptr);
+  EXPECT_EQ(s.c->contenu<TSaisieMatch>(1)->feuille(), s.c->contenu<TVisualisation>(0));
   const auto d = s.c->documents();
   EXPECT_EQ(d[0]->geometry().top(), d[1]->geometry().top());
   EXPECT_LT(d[0]->geometry().right(), d[1]->geometry().left());

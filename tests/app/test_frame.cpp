@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
@@ -13,7 +17,7 @@
 #include "entry/saisieJ.h"
 #include "examples/Exemple.h"
 #include "formats/Chargeur.h"
-#include "platform/Liens.h"
+#include "platform/Texte.h"
 #include "views/CRLect.h"
 #include "views/VisuaJ.h"
 #include "views/visua.h"
@@ -129,21 +133,21 @@ TEST_F(Frame, EachOpenCommandShowsItsKindOfWindowCaptionedWithTheBareName) {
   EXPECT_NE(c.contenu<TVisualisation>(0), nullptr);
   EXPECT_NE(c.contenu<TVisuaJournee>(1), nullptr);
   ASSERT_NE(c.contenu<TCR>(2), nullptr);
-  EXPECT_EQ(VisuEquipe(), c.contenu<TVisualisation>(0));
-  EXPECT_EQ(SaisieMatch(), nullptr);
   EXPECT_EQ(c.contenu<TCR>(2)->findChild<QPlainTextEdit*>("Memo")->toPlainText(),
             QStringLiteral("Coup d'envoi\nBut !\n"));
 }
 
-TEST_F(Frame, EntryCommandOpensSheetAndEntrySideBySideAndMovesTheLinks) {
+TEST_F(Frame, EntryCommandOpensSheetAndEntrySideBySide) {
   c.fenetre.show();
   c.plateforme.ouvertures = {equipe, equipe};
   for (int fois = 0; fois < 2; ++fois) cliquer("saisieMbtn");
   EXPECT_EQ(c.legendes(),
             (QStringList{"Visualisation [Mon equipe.zbki]", "Saisie Equipe [Mon equipe.zbki]",
                          "Visualisation [Mon equipe.zbki]", "Saisie Equipe [Mon equipe.zbki]"}));
-  EXPECT_EQ(VisuEquipe(), c.contenu<TVisualisation>(2));
-  EXPECT_EQ(SaisieMatch(), c.contenu<TSaisieMatch>(3));
+  for (const int i : {1, 3}) {
+    EXPECT_EQ(c.contenu<TSaisieMatch>(i)->feuille(), c.contenu<TVisualisation>(i - 1));
+    EXPECT_EQ(c.contenu<TSaisieMatch>(i)->cheminEquipe(), equipe);
+  }
   const auto d = c.documents();
   for (int i = 1; i < d.size(); ++i) {
     EXPECT_EQ(d[i]->geometry().top(), 0);
@@ -268,4 +272,70 @@ TEST(AideInstallee, TheHelpFileBesideTheProgramHoldsTopicOne) {
   const std::string texte(html.begin(), html.end());
   EXPECT_NE(texte.find("id=\"contexte-1\""), std::string::npos);
   EXPECT_NE(texte.find("balance"), std::string::npos);
+}
+
+// The sheet opened with an entry feeds that entry only; any other sheet
+// hands over nothing and says why while an entry is open.
+TEST_F(Frame, EachSheetHandsItsFootballersToItsOwnEntryOnly) {
+  c.fenetre.show();
+  c.plateforme.ouvertures = {equipe, equipe, equipe};
+  cliquer("saisieMbtn");
+  cliquer("saisieMbtn");
+  declencher("OuvrirEquipeIni1");
+  ASSERT_EQ(c.documents().size(), 5);
+  auto* feuille1 = c.contenu<TVisualisation>(0);
+  auto* feuille2 = c.contenu<TVisualisation>(2);
+  auto* seule = c.contenu<TVisualisation>(4);
+  QPointer<TSaisieMatch> saisie1 = c.contenu<TSaisieMatch>(1);
+  auto* saisie2 = c.contenu<TSaisieMatch>(3);
+  const auto nomPropose = [](TSaisieMatch* s) {
+    return s->findChild<QLineEdit*>(QStringLiteral("QNomJoueur"))->text();
+  };
+  const auto choisir = [](TVisualisation* f, int rang) {
+    QTest::mouseDClick(f->findChild<QLabel*>(QStringLiteral("Nom%1").arg(rang)), Qt::LeftButton);
+    traiterEvenements();
+  };
+  for (TSaisieMatch* s : {saisie1.data(), saisie2}) {
+    for (const char* choix : {"BoutonDom", "BoutonHJNon"})
+      QTest::mouseClick(s->findChild<QRadioButton*>(QLatin1String(choix)), Qt::LeftButton, {},
+                        QPoint(6, 6));
+    s->findChild<QComboBox*>(QStringLiteral("BoitePosition"))->setEditText(QStringLiteral("GB"));
+  }
+  const QString gardien = depuis1252(equipeExemple().emplacement(1).Nom.texte());
+
+  choisir(feuille2, 1);
+  EXPECT_EQ(nomPropose(saisie2), gardien);
+  EXPECT_EQ(nomPropose(saisie1), "");
+  saisie2->findChild<QLineEdit*>(QStringLiteral("QNomJoueur"))->clear();
+  choisir(seule, 1);
+  EXPECT_EQ(nomPropose(saisie1), "");
+  EXPECT_EQ(nomPropose(saisie2), "");
+  EXPECT_EQ(c.fenetre.statusBar()->currentMessage(),
+            "Cette feuille n'est pas celle de la saisie en cours");
+  c.fenetre.statusBar()->clearMessage();
+  choisir(feuille1, 1);
+  EXPECT_EQ(nomPropose(saisie1), gardien);
+  EXPECT_EQ(c.fenetre.statusBar()->currentMessage(), "");
+
+  // Its entry closed, the first sheet is one more other sheet.
+  c.plateforme.reponses = {mrOui};  // its goalkeeper is lost
+  saisie1->parentWidget()->close();
+  traiterEvenements();
+  ASSERT_TRUE(saisie1.isNull());
+  c.fenetre.statusBar()->clearMessage();
+  choisir(feuille1, 1);
+  EXPECT_EQ(nomPropose(saisie2), "");
+  EXPECT_EQ(c.fenetre.statusBar()->currentMessage(),
+            "Cette feuille n'est pas celle de la saisie en cours");
+  EXPECT_EQ(c.plateforme.messages, QStringList{});
+}
+
+TEST_F(Frame, WithoutAnEntryASheetSaysNothing) {
+  c.fenetre.show();
+  c.plateforme.ouvertures = {equipe};
+  declencher("OuvrirEquipeIni1");
+  QTest::mouseDClick(c.contenu<TVisualisation>(0)->findChild<QLabel*>(QStringLiteral("Nom1")),
+                     Qt::LeftButton);
+  EXPECT_EQ(c.fenetre.statusBar()->currentMessage(), "");
+  EXPECT_TRUE(c.plateforme.messages.isEmpty());
 }

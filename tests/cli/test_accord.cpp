@@ -18,7 +18,6 @@
 #include "formats/Chargeur.h"
 #include "platform/Disposition.h"
 #include "platform/Documents.h"
-#include "platform/Liens.h"
 #include "platform/Texte.h"
 #include "support/PlateformeTest.h"
 #include "views/visua.h"
@@ -86,12 +85,10 @@ class Accord : public ::testing::Test {
     zone_->show();
     feuille_ = new TVisualisation;
     ajouterDocument(*zone_, feuille_, true);
-    designerVisuEquipe(feuille_);
     feuille_->Affiche(equipe_);
-    saisie_ = new TSaisieMatch;
+    saisie_ = new TSaisieMatch(equipe_, QString::fromUtf8(FichierEquipe), feuille_);
     ajouterDocument(*zone_, saisie_, false);
-    designerSaisieMatch(saisie_);
-    saisie_->NomEquipe(depuis1252(equipe_.NomEquipe.texte()));
+    QObject::connect(feuille_, &TVisualisation::joueurChoisi, saisie_, &TSaisieMatch::Stockage);
   }
 
   // Gone without a closing question: the next line-up starts afresh.

@@ -6,10 +6,10 @@
 
 #include "Ordres.h"
 #include "Texte.h"
-#include "rules/regles.h"
 #include "examples/Exemple.h"
+#include "platform/Controles.h"
 #include "platform/Texte.h"
-#include "views/Etiquettes.h"
+#include "rules/regles.h"
 #include "views/VisuaJ.h"
 #include "views/visua.h"
 
@@ -87,7 +87,7 @@ TEST(MontrerCommeLesFenetres, TeamFileAsItsTeamSheet) {
       ASSERT_NE(dis, nullptr);
       EXPECT_EQ(cellules[c].empty(), dis->text().isEmpty()) << i;
       if (!cellules[c].empty()) {
-        EXPECT_EQ(vues::couleurTexte(dis), cellules[c] == "oui" ? vues::Citron : vues::Rouge) << i;
+        EXPECT_EQ(ui::couleurTexte(dis), cellules[c] == "oui" ? ui::Citron : ui::Rouge) << i;
       }
     }
   }

@@ -13,7 +13,6 @@
 #include "entry/Pilote.h"
 #include "examples/Exemple.h"
 #include "platform/Documents.h"
-#include "platform/Liens.h"
 #include "platform/Texte.h"
 #include "support/Fichiers.h"
 #include "support/PlateformeTest.h"
@@ -43,15 +42,10 @@ class Etat : public ::testing::Test {
 
   TSaisieMatch* ouvrir() {
     auto* feuille = new QWidget;
-    auto* pm = new QLabel(QStringLiteral("PM : 9"), feuille);
-    pm->setObjectName(QStringLiteral("PM"));
     ajouterDocument(zone_, feuille, false);
-    designerVisuEquipe(feuille);
     feuille_ = feuille;
-    auto* saisie = new TSaisieMatch;
+    auto* saisie = new TSaisieMatch(equipe_, QStringLiteral("/equipes/zoviv.zbki"), feuille);
     ajouterDocument(zone_, saisie, false);
-    designerSaisieMatch(saisie);
-    saisie->NomEquipe(depuis1252(equipe_.NomEquipe.texte()));
     return saisie;
   }
   void placer(TSaisieMatch* s, const Place& place) {

@@ -9,7 +9,6 @@
 #include "formats/Chargeur.h"
 #include "platform/Disposition.h"
 #include "platform/Documents.h"
-#include "platform/Liens.h"
 #include "platform/Texte.h"
 #include "support/Fichiers.h"
 #include "support/PlateformeTest.h"
@@ -42,14 +41,13 @@ class Parcours : public ::testing::Test {
     // As the frame does for "Saisie Equipe Match".
     feuille_ = new TVisualisation;
     ajouterDocument(zone_, feuille_, true);
-    designerVisuEquipe(feuille_);
     feuille_->setWindowTitle(QStringLiteral("Visualisation [zoviv.zbki]"));
     feuille_->Affiche(equipe_);
-    saisie_ = new TSaisieMatch;
+    saisie_ =
+        new TSaisieMatch(equipe_, QStringLiteral(ZBK_SOURCE_DIR "/examples/zoviv.zbki"), feuille_);
     ajouterDocument(zone_, saisie_, false);
-    designerSaisieMatch(saisie_);
+    QObject::connect(feuille_, &TVisualisation::joueurChoisi, saisie_, &TSaisieMatch::Stockage);
     saisie_->setWindowTitle(QStringLiteral("Saisie Equipe [zoviv.zbki]"));
-    saisie_->NomEquipe(depuis1252(equipe_.NomEquipe.texte()));
     mosaiqueVerticale(zone_);
   }
 

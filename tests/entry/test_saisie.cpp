@@ -1,6 +1,5 @@
 // The line-up entry window driven through its controls, next to a stand-in
-// team sheet (a window with a "PM" label); footballers arrive by Stockage, as
-// the sheet hands them over.
+// team sheet; footballers arrive by Stockage, as the sheet hands them over.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -16,7 +15,6 @@
 #include "examples/Exemple.h"
 #include "formats/Chargeur.h"
 #include "platform/Documents.h"
-#include "platform/Liens.h"
 #include "platform/Texte.h"
 #include "support/Fichiers.h"
 #include "support/PlateformeTest.h"
@@ -48,18 +46,19 @@ class Saisie : public ::testing::Test {
     zone_.show();
   }
 
-  // A stand-in team sheet, then an entry that takes it as its own.
-  TSaisieMatch* ouvrir(const QString& pm = QStringLiteral("PM : 9")) {
+  // A stand-in team sheet, then an entry for a team with `pm` motivation
+  // points that takes it as its own. The sheet's "PM" caption says
+  // otherwise: the points come from the record, never from a caption.
+  TSaisieMatch* ouvrir(std::int32_t pm = 9) {
     auto* feuille = new QWidget;
-    auto* etiquette = new QLabel(pm, feuille);
+    auto* etiquette = new QLabel(QStringLiteral("PM : %1").arg(pm == 0 ? 9 : 0), feuille);
     etiquette->setObjectName(QStringLiteral("PM"));
     ajouterDocument(zone_, feuille, false);
-    designerVisuEquipe(feuille);
     feuille_ = feuille;
-    auto* saisie = new TSaisieMatch;
+    TEquipeIni equipe = equipe_;
+    equipe.PM = pm;
+    auto* saisie = new TSaisieMatch(equipe, QStringLiteral("/equipes/zoviv.zbki"), feuille);
     ajouterDocument(zone_, saisie, false);
-    designerSaisieMatch(saisie);
-    saisie->NomEquipe(depuis1252(equipe_.NomEquipe.texte()));
     saisie_ = saisie;
     return saisie;
   }
@@ -549,7 +548,7 @@ TEST_F(Saisie, HomeMatchThroughTheThreeQuestionsToTheFile) {
   EXPECT_EQ(p().totaux(), (QStringList{"8", "3", "22", "17", "18"}));
   EXPECT_EQ(p().texte("Choix"), "Points de Motivation");
 
-  // PM : 9 on the team sheet, so at most 7.
+  // 9 motivation points in the record, so at most 7.
   plateforme_.messages.clear();
   p().cliquer("BOui");
   p().points({"", "", "4", "2", "2"});
@@ -566,7 +565,6 @@ TEST_F(Saisie, HomeMatchThroughTheThreeQuestionsToTheFile) {
   test::supprimerFermees();
   EXPECT_TRUE(saisie_.isNull());
   EXPECT_TRUE(feuille_.isNull());
-  EXPECT_EQ(SaisieMatch(), nullptr);
 
   TEquipeMatch lu;
   LitEquipeMatch(chemin.toStdString(), lu);
@@ -581,7 +579,7 @@ TEST_F(Saisie, HomeMatchThroughTheThreeQuestionsToTheFile) {
 
 TEST_F(Saisie, OffsideTrapAwayWithoutMotivationPoints) {
   DossierTemporaire dossier;
-  ouvrir(QStringLiteral("PM : 0"));
+  ouvrir(0);
   choisir(false, true);
   p().position("LB");
   offrir(16);
@@ -672,7 +670,7 @@ TEST_F(Saisie, AnsweringAgainReplacesThePointsInTheTotals) {
 TEST_F(Saisie, ACancelledSaveKeepsBothWindowsAtTheLastQuestion) {
   DossierTemporaire dossier;
   const auto jusquALaMotivation = [this] {
-    ouvrir(QStringLiteral("PM : 9"));
+    ouvrir(9);
     jusquAuxPoints(true, false, Standard);
     p().points({"", "", "2", "2", "2"});
     p().cliquer("BNon");
@@ -710,7 +708,7 @@ TEST_F(Saisie, ACancelledSaveKeepsBothWindowsAtTheLastQuestion) {
 
 // A "Non" that leads to the save: cancelled, the question is there again.
 TEST_F(Saisie, ACancelledSaveAfterNonAsksTheQuestionAgain) {
-  ouvrir(QStringLiteral("PM : 0"));
+  ouvrir(0);
   jusquAuxPoints(false, false, Standard);
   p().cliquer("BNon");
   EXPECT_EQ(plateforme_.demandesSauvegarde.size(), 1u);
@@ -730,7 +728,7 @@ TEST_F(Saisie, OrdersSavedIntoADeepFolderGoToTheNameChosen) {
   while (profond.string().size() < 300) profond /= std::string(60, 'd');
   std::filesystem::create_directories(profond);
   const std::string chemin = (profond / "j12.ord").string();
-  ouvrir(QStringLiteral("PM : 0"));
+  ouvrir(0);
   jusquAuxPoints(false, false, Standard);
   plateforme_.sauvegardes.push_back(QString::fromStdString(chemin));
   p().cliquer("BNon");
@@ -740,7 +738,7 @@ TEST_F(Saisie, OrdersSavedIntoADeepFolderGoToTheNameChosen) {
 
 TEST_F(Saisie, AFailedWriteKeepsTheWindowsOpenAtTheLastQuestion) {
   DossierTemporaire dossier;
-  ouvrir(QStringLiteral("PM : 0"));
+  ouvrir(0);
   jusquAuxPoints(false, false, Standard);
 
   plateforme_.sauvegardes.push_back(QStringLiteral("/sys/j12.ord"));
@@ -750,7 +748,6 @@ TEST_F(Saisie, AFailedWriteKeepsTheWindowsOpenAtTheLastQuestion) {
   test::supprimerFermees();
   ASSERT_FALSE(saisie_.isNull());
   EXPECT_FALSE(feuille_.isNull());
-  EXPECT_EQ(SaisieMatch(), saisie_.data());
   EXPECT_EQ(p().texte("Choix"), "Jeu Dur");
   EXPECT_TRUE(p().visible("BFin"));
   EXPECT_EQ(p().totaux(), (QStringList{"7", "3", "14", "15", "16"}));
@@ -772,7 +769,7 @@ TEST_F(Saisie, AFileThatCannotBeWrittenKeepsTheEarlierFile) {
   const std::string chemin = dossier / "j12.ord";
   const std::vector<unsigned char> ancien(12092, 0x42);
   test::ecrireFichier(chemin, ancien);
-  ouvrir(QStringLiteral("PM : 0"));
+  ouvrir(0);
   jusquAuxPoints(false, false, Standard);
 
   test::FichierFige fige(chemin);
@@ -788,19 +785,20 @@ TEST_F(Saisie, AFileThatCannotBeWrittenKeepsTheEarlierFile) {
 
 TEST_F(Saisie, TwoEntriesKeepTheirOwnRecordAndSheet) {
   DossierTemporaire dossier;
-  TSaisieMatch* premiere = ouvrir(QStringLiteral("PM : 9"));
+  TSaisieMatch* premiere = ouvrir(9);
   QPointer<QWidget> feuillePremiere = feuille_;
   choisir(true, false, premiere);
   composer({Standard.begin(), Standard.end() - 1}, premiere);
   p(premiere).cliquer("JSuivant");
 
-  TSaisieMatch* seconde = ouvrir(QStringLiteral("PM : 0"));
+  TSaisieMatch* seconde = ouvrir(0);
   QPointer<QWidget> feuilleSeconde = feuille_;
-  EXPECT_EQ(SaisieMatch(), seconde);
-  EXPECT_EQ(VisuEquipe(), feuilleSeconde.data());
+  EXPECT_EQ(premiere->feuille(), feuillePremiere.data());
+  EXPECT_EQ(seconde->feuille(), feuilleSeconde.data());
+  EXPECT_EQ(seconde->cheminEquipe(), "/equipes/zoviv.zbki");
   EXPECT_TRUE(seconde->EquipeMatch().emplacement(1).Nom.vide());
 
-  // The first entry reads the motivation points (9) from its own sheet.
+  // The first entry keeps the motivation points (9) of its own record.
   placer(Standard.back(), premiere);
   EXPECT_EQ(premiere->EquipeMatch().emplacement(11).Nom.texte(), nomDuRang(10));
   p(premiere).cliquer("BoutonPeno");
@@ -816,7 +814,6 @@ TEST_F(Saisie, TwoEntriesKeepTheirOwnRecordAndSheet) {
   EXPECT_TRUE(feuillePremiere.isNull());
   EXPECT_FALSE(feuilleSeconde.isNull());
   EXPECT_FALSE(saisie_.isNull());
-  EXPECT_EQ(SaisieMatch(), seconde);
   EXPECT_TRUE(seconde->EquipeMatch().emplacement(1).Nom.vide());
   EXPECT_EQ(seconde->EquipeMatch().AvDom, Points{});
 }

@@ -9,7 +9,6 @@
 
 #include "platform/Disposition.h"
 #include "platform/Documents.h"
-#include "platform/Liens.h"
 
 using namespace zbk;
 
@@ -26,12 +25,6 @@ struct Zone : ::testing::Test {
     for (int i = 0; i < n; ++i) fenetres << ajouterDocument(zone, new QLabel("doc"), maximise);
     return fenetres;
   }
-};
-
-class Recepteur : public QWidget, public RecepteurJoueur {
- public:
-  void Stockage(TJoueur joueur) override { recu = joueur.Nom.texte(); }
-  std::string recu;
 };
 
 }  // namespace
@@ -58,25 +51,18 @@ TEST_F(Zone, HorizontalTilingStacksWindowsFullWidth) {
   mosaiqueHorizontale(zone);
   const auto placees = zone.subWindowList(QMdiArea::CreationOrder);
   EXPECT_TRUE(placees[0]->isMinimized()) << "minimised windows stay where they are";
-  EXPECT_EQ(placees[1]->geometry(), QRect(0, 0, zone.viewport()->width(), zone.viewport()->height() / 2));
+  EXPECT_EQ(placees[1]->geometry(),
+            QRect(0, 0, zone.viewport()->width(), zone.viewport()->height() / 2));
   EXPECT_EQ(placees[2]->geometry().top(), zone.viewport()->height() / 2);
   EXPECT_EQ(placees[2]->geometry().width(), zone.viewport()->width());
 }
 
-TEST_F(Zone, ClosingADocumentDestroysItAndItsLinksFallBack) {
-  auto* recepteur = new Recepteur;
-  QPointer<QMdiSubWindow> fenetre = ajouterDocument(zone, recepteur, false);
-  designerSaisieMatch(recepteur);
-  designerVisuEquipe(recepteur);
-  ASSERT_EQ(SaisieMatch(), recepteur);
-  TJoueur j;
-  j.Nom.fixer("Durand");
-  SaisieMatch()->Stockage(j);
-  EXPECT_EQ(recepteur->recu, "Durand");
-
-  fermerDocument(recepteur);
+TEST_F(Zone, ClosingADocumentDestroysItAndItsWindow) {
+  QPointer<QWidget> contenu = new QLabel("doc");
+  QPointer<QMdiSubWindow> fenetre = ajouterDocument(zone, contenu, false);
+  fermerDocument(contenu);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(fenetre.isNull());
-  EXPECT_EQ(SaisieMatch(), nullptr);
-  EXPECT_EQ(VisuEquipe(), nullptr);
+  EXPECT_TRUE(contenu.isNull());
+  EXPECT_TRUE(zone.subWindowList().isEmpty());
 }

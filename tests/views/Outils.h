@@ -11,7 +11,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/Liens.h"
+#include "views/visua.h"
 
 // Failures show texts as text.
 inline void PrintTo(const QString& texte, std::ostream* flux) {
@@ -44,15 +44,17 @@ struct Cadre {
   }
 };
 
-// Stands in for the line-up entry window: keeps every footballer handed over.
-class RecepteurTest : public QWidget, public RecepteurJoueur {
+// Stands in for the line-up entry window: keeps every footballer handed over
+// by the sheets it listens to.
+class RecepteurTest : public QObject {
  public:
-  RecepteurTest() { designerSaisieMatch(this); }
   std::vector<TJoueur> recus;
   std::function<void(const TJoueur&)> reaction;
-  void Stockage(TJoueur joueur) override {
-    recus.push_back(joueur);
-    if (reaction) reaction(joueur);
+  void ecouter(TVisualisation* feuille) {
+    QObject::connect(feuille, &TVisualisation::joueurChoisi, this, [this](const TJoueur& j) {
+      recus.push_back(j);
+      if (reaction) reaction(j);
+    });
   }
 };
 

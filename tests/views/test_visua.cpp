@@ -184,7 +184,7 @@ TEST(FeuilleEquipe, HeaderShowsTheTeamFiguresAndCutsTheNameAt255Characters) {
   EXPECT_EQ(texte(f, "PM"), "PM : -2");
 }
 
-TEST(FeuilleEquipe, TheExampleTeamShowsAsStoredAndBecomesTheCurrentTeam) {
+TEST(FeuilleEquipe, TheExampleTeamShowsAsStored) {
   const TEquipeIni e = equipeExemple();
   TVisualisation f;
   f.Affiche(e);
@@ -198,13 +198,6 @@ TEST(FeuilleEquipe, TheExampleTeamShowsAsStoredAndBecomesTheCurrentTeam) {
     EXPECT_EQ(texte(f, r("niv", i)), QString::number(j.Niv));
     EXPECT_EQ(couleur(controle(f, r("Nom", i))), Noir);
   }
-  EXPECT_EQ(octets(EquipeCourante()), octets(e));
-
-  TEquipeIni autre;
-  autre.NomEquipe.fixer("Autre");
-  TVisualisation g;
-  g.Affiche(autre);
-  EXPECT_EQ(octets(EquipeCourante()), octets(autre));
 }
 
 TEST(FeuilleEquipe, ControlsCarryTheirDesignNamesAndHints) {
@@ -245,8 +238,9 @@ class DoubleClic : public ::testing::Test {
     fb = new TVisualisation;
     ajouterDocument(cadre.zone, fb, false);
     fb->Affiche(b);
+    saisie.ecouter(fa);
+    saisie.ecouter(fb);
   }
-  void TearDown() override { designerSaisieMatch(nullptr); }
 
   static void doubleClic(TVisualisation* f, int i) {
     QTest::mouseDClick(controle(*f, r("Nom", i)), Qt::LeftButton);
@@ -257,10 +251,10 @@ class DoubleClic : public ::testing::Test {
   TEquipeIni a, b;
   TVisualisation* fa = nullptr;
   TVisualisation* fb = nullptr;
+  RecepteurTest saisie;
 };
 
 TEST_F(DoubleClic, HandsOverTheFootballerOfThatSheetAndTurnsHisNameOlive) {
-  RecepteurTest saisie;
   doubleClic(fa, 3);  // the team shown last is b: a's own footballer all the same
   doubleClic(fb, 3);
   doubleClic(fb, 19);  // an empty slot goes over like any other
@@ -275,7 +269,6 @@ TEST_F(DoubleClic, HandsOverTheFootballerOfThatSheetAndTurnsHisNameOlive) {
 }
 
 TEST_F(DoubleClic, ASingleClickHandsOverNobodyInAnyRow) {
-  RecepteurTest saisie;
   for (int i = 1; i <= 19; ++i) QTest::mouseClick(controle(*fa, r("Nom", i)), Qt::LeftButton);
   EXPECT_TRUE(saisie.recus.empty());
   for (int i = 1; i <= 19; ++i) doubleClic(fa, i);
@@ -284,24 +277,27 @@ TEST_F(DoubleClic, ASingleClickHandsOverNobodyInAnyRow) {
 }
 
 TEST_F(DoubleClic, OnlyTheLeftButtonPicksAFootballer) {
-  RecepteurTest saisie;
   for (const Qt::MouseButton bouton : {Qt::RightButton, Qt::MiddleButton})
     QTest::mouseDClick(controle(*fa, "Nom4"), bouton);
   EXPECT_TRUE(saisie.recus.empty());
   EXPECT_EQ(couleur(controle(*fa, "Nom4")), Noir);
 }
 
-TEST_F(DoubleClic, WithNoEntryOpenNothingIsHandedOverButTheNameTurnsOlive) {
-  RecepteurTest ancienne;
-  { RecepteurTest derniere; }  // the entry opened last is closed: none is open
-  doubleClic(fa, 2);
-  EXPECT_TRUE(ancienne.recus.empty());
-  EXPECT_EQ(couleur(controle(*fa, "Nom2")), Olive);
+TEST_F(DoubleClic, ASheetNobodyListensToStillTurnsTheNameOliveWithoutError) {
+  auto* seule = new TVisualisation;
+  ajouterDocument(cadre.zone, seule, false);
+  seule->Affiche(a);
+  {
+    RecepteurTest fermee;  // an entry that listened, then closed
+    fermee.ecouter(seule);
+  }
+  doubleClic(seule, 2);
+  EXPECT_TRUE(saisie.recus.empty());
+  EXPECT_EQ(couleur(controle(*seule, "Nom2")), Olive);
   EXPECT_TRUE(plateforme.erreurs.isEmpty());
 }
 
 TEST_F(DoubleClic, AnErrorOfTheEntryIsShownAndTheNameStillTurnsOlive) {
-  RecepteurTest saisie;
   saisie.reaction = [](const TJoueur&) {
     throw Erreur("'PM : x' n'est pas une valeur entière correcte");
   };

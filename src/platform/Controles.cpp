@@ -1,4 +1,4 @@
-#include "Etiquettes.h"
+#include "Controles.h"
 
 #include <algorithm>
 
@@ -6,10 +6,11 @@
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace zbk::vues {
+namespace zbk::ui {
 
 QFont police(const QString& famille, int pixels, QFont::StyleHint repli, int style) {
   QFont f(famille);
@@ -62,14 +63,20 @@ QRgb couleurTexte(const QWidget* controle) {
   return controle->palette().color(QPalette::WindowText).rgb();
 }
 
-QLabel* etiquette(QWidget* parent, const QString& nom, QPoint place, const QString& texte,
-                  const QFont& police, QRgb couleur) {
+QLabel* etiquette(QWidget* parent, const QString& nom, QPoint place, const QString& texte) {
   auto* l = new QLabel(parent);
   l->setObjectName(nom);
-  l->setFont(police);
-  couleurTexte(l, couleur);
   l->setTextFormat(Qt::PlainText);
   l->move(place);
+  ecrire(l, texte);
+  return l;
+}
+
+QLabel* etiquette(QWidget* parent, const QString& nom, QPoint place, const QString& texte,
+                  const QFont& police, QRgb couleur) {
+  QLabel* l = etiquette(parent, nom, place, QString());
+  l->setFont(police);
+  couleurTexte(l, couleur);
   ecrire(l, texte);
   return l;
 }
@@ -91,9 +98,28 @@ void tenirDans(QLabel* etiquette, int largeur) {
   if (etiquette->width() > largeur) etiquette->resize(largeur, etiquette->height());
 }
 
+void rentrerDans(QLabel* e, int largeurPanneau) {
+  const int marge = 4;
+  QFont f = e->font();
+  while (e->width() > largeurPanneau - 2 * marge && f.pixelSize() > 8) {
+    f.setPixelSize(f.pixelSize() - 1);
+    e->setFont(f);
+    e->adjustSize();
+  }
+  if (e->x() + e->width() > largeurPanneau - marge)
+    e->move(std::max(marge, largeurPanneau - marge - e->width()), e->y());
+}
+
 void indication(QWidget* controle, const QString& texte) {
   controle->setToolTip(texte);
   controle->setStatusTip(texte);
 }
 
-}  // namespace zbk::vues
+QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, QRect place) {
+  auto* b = new QPushButton(texte, parent);
+  b->setObjectName(nom);
+  b->setGeometry(place);
+  return b;
+}
+
+}  // namespace zbk::ui

@@ -1,17 +1,20 @@
-// What the three document windows share: the design's colours, fonts and
-// static text labels.
+// The one set of helpers every window builds its controls with: the
+// design's colours and fonts, static text labels placed at fixed positions,
+// buttons, hints. Text colours are always set through the palette.
 #pragma once
 
 #include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <QRgb>
 #include <QSize>
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
-namespace zbk::vues {
+namespace zbk::ui {
 
 inline constexpr QRgb Argent = qRgb(192, 192, 192);
 inline constexpr QRgb Jaune = qRgb(255, 255, 0);
@@ -26,8 +29,10 @@ inline constexpr QRgb Olive = qRgb(128, 128, 0);
 enum Style { Normal = 0, Gras = 1, Italique = 2, Souligne = 4 };
 
 // A font of the design: its family at a pixel height. The hint guides Qt's
-// choice of a replacement where the family is not installed.
-QFont police(const QString& famille, int pixels, QFont::StyleHint repli, int style = Normal);
+// choice of a replacement where the family is not installed; AnyStyle
+// leaves the choice to fontconfig alone.
+QFont police(const QString& famille, int pixels, QFont::StyleHint repli = QFont::AnyStyle,
+             int style = Normal);
 
 // The sheets' silver ground.
 void fondArgent(QWidget* fenetre);
@@ -41,6 +46,8 @@ void couleurTexte(QWidget* controle, QRgb couleur);
 QRgb couleurTexte(const QWidget* controle);
 
 // A static text label of the design, at its place and sized to its text.
+// Captions are shown as written: a team name may look like markup.
+QLabel* etiquette(QWidget* parent, const QString& nom, QPoint place, const QString& texte);
 QLabel* etiquette(QWidget* parent, const QString& nom, QPoint place, const QString& texte,
                   const QFont& police, QRgb couleur);
 // Changes the text; the label keeps the size of its text.
@@ -49,8 +56,14 @@ void ecrire(QLabel* etiquette, const QString& texte);
 // `largeur` (the design's fonts are narrower than their usual replacements);
 // a text longer still is cut at `largeur`.
 void tenirDans(QLabel* etiquette, int largeur);
+// For a line of a fixed panel: moves it left to stay inside the panel's
+// width, and makes its font smaller only if that is not enough.
+void rentrerDans(QLabel* etiquette, int largeurPanneau);
 // A hint: shown as a tool tip and, while the pointer is over the control, in
 // the frame's status bar.
 void indication(QWidget* controle, const QString& texte);
 
-}  // namespace zbk::vues
+// A push button of the design at its place.
+QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, QRect place);
+
+}  // namespace zbk::ui
