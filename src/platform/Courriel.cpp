@@ -1,0 +1,136 @@
+#include "Courriel.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QWidget>
+#include <utility>
+
+#include "Plateforme.h"
+#include "Reglages.h"
+#include "Texte.h"
+#include "formats/Chargeur.h"
+
+namespace zbk {
+
+namespace {
+
+const QString CleAdresse = QStringLiteral("courriel/maitreDuJeu");
+
+class LanceurProcessus : public Lanceur {
+ public:
+  void lancer(const QString& programme, const QStringList& arguments,
+              std::function<void(const QString&)> fin) override {
+    const QString chemin = QStandardPaths::findExecutable(programme);
+    if (chemin.isEmpty()) {
+      fin(QStringLiteral("le programme %1 est introuvable").arg(programme));
+      return;
+    }
+    // No parent, and never deleted while it runs: a frame closing must not
+    // kill the mail program it started.
+    auto* processus = new QProcess;
+    auto appel = std::make_shared<std::function<void(const QString&)>>(std::move(fin));
+    const auto terminer = [processus, appel](const QString& echec) {
+      if (!*appel) return;
+      const auto f = std::exchange(*appel, nullptr);
+      processus->deleteLater();
+      f(echec);
+    };
+    QObject::connect(processus, &QProcess::finished, processus,
+                     [programme, terminer](int code, QProcess::ExitStatus etat) {
+                       if (etat != QProcess::NormalExit)
+                         terminer(QStringLiteral("%1 s'est arrêté brutalement").arg(programme));
+                       else if (code != 0)
+                         terminer(QStringLiteral("%1 a échoué (code %2)").arg(programme).arg(code));
+                       else
+                         terminer(QString());
+                     });
+    QObject::connect(processus, &QProcess::errorOccurred, processus,
+                     [programme, terminer](QProcess::ProcessError erreur) {
+                       if (erreur == QProcess::FailedToStart)
+                         terminer(QStringLiteral("%1 n'a pas pu être lancé").arg(programme));
+                     });
+    processus->setProcessChannelMode(QProcess::ForwardedChannels);
+    processus->start(chemin, arguments);
+  }
+};
+
+Lanceur* installe = nullptr;
+
+void signalerEchec(QWidget* parent, const QString& chemin, const QString& echec) {
+  QGuiApplication::clipboard()->setText(chemin);
+  plateforme().message(parent,
+                       QStringLiteral("Les ordres n'ont pas pu être envoyés par e-mail : %1.\n"
+                                      "Le chemin du fichier est copié dans le presse-papiers, pour "
+                                      "le joindre à un message :\n%2")
+                           .arg(echec, chemin));
+}
+
+QString nomEquipe(const QString& chemin) {
+  TEquipeMatch ordres{};
+  LitEquipeMatch(QFile::encodeName(chemin).toStdString(), ordres);
+  return depuis1252(ordres.NomEquipe.texte());
+}
+
+}  // namespace
+
+Lanceur& lanceur() {
+  static LanceurProcessus reel;
+  return installe ? *installe : reel;
+}
+
+Lanceur* installerLanceur(Lanceur* l) {
+  return std::exchange(installe, l);
+}
+
+QStringList argumentsCourriel(const QString& equipe, const QString& chemin,
+                              const QString& adresse) {
+  return {QStringLiteral("--subject"), QStringLiteral("Ordres %1").arg(equipe).trimmed(),
+          QStringLiteral("--attach"), chemin, adresse};
+}
+
+bool adresseValide(const QString& adresse) {
+  static const QRegularExpression forme(
+      QStringLiteral(R"(^[^\s@<>,;:"'()\[\]\\-][^\s@<>,;:"'()\[\]\\]*@[^\s@<>,;:"'()\[\]\\]+$)"));
+  return forme.match(adresse).hasMatch();
+}
+
+QString adresseMaitreDuJeu() {
+  return reglages()->value(CleAdresse).toString();
+}
+
+std::optional<QString> demanderAdresse(QWidget* parent) {
+  QString adresse = adresseMaitreDuJeu();
+  for (;;) {
+    const std::optional<QString> tape = plateforme().demanderTexte(
+        parent, QStringLiteral("Adresse e-mail du maître du jeu :"), adresse);
+    if (!tape) return std::nullopt;
+    adresse = tape->trimmed();
+    if (adresseValide(adresse)) break;
+    plateforme().message(parent, QStringLiteral("Adresse e-mail invalide : %1").arg(adresse));
+  }
+  reglages()->setValue(CleAdresse, adresse);
+  return adresse;
+}
+
+void envoyerOrdres(QWidget* parent, const QString& chemin, bool modifierAdresse) {
+  const QString fichier = QFileInfo(chemin).absoluteFilePath();
+  const QString equipe = nomEquipe(fichier);
+  std::optional<QString> adresse = adresseMaitreDuJeu();
+  if (modifierAdresse || !adresseValide(*adresse)) adresse = demanderAdresse(parent);
+  if (!adresse) return;
+  // The message comes after the program has ended; the window that asked
+  // may have closed meanwhile.
+  QPointer<QWidget> fenetre(parent);
+  lanceur().lancer(ProgrammeCourriel, argumentsCourriel(equipe, fichier, *adresse),
+                   [fenetre, fichier](const QString& echec) {
+                     if (!echec.isEmpty()) signalerEchec(fenetre.data(), fichier, echec);
+                   });
+}
+
+}  // namespace zbk

@@ -1,0 +1,50 @@
+// Sending an orders file to the game master with the desktop's mail program
+// (xdg-email), the address asked once and remembered.
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace zbk {
+
+// Runs a program without waiting for it (a mail program may stay open);
+// `fin` is called once it has ended: an empty text when it succeeded, else
+// why it failed, in French.
+class Lanceur {
+ public:
+  virtual ~Lanceur() = default;
+  virtual void lancer(const QString& programme, const QStringList& arguments,
+                      std::function<void(const QString& echec)> fin) = 0;
+};
+
+// The one in use: the real one (QProcess, the program looked up on PATH)
+// unless a test installed another.
+Lanceur& lanceur();
+// Installs `l` (not owned) and returns the previous one; nullptr restores it.
+Lanceur* installerLanceur(Lanceur* l);
+
+inline const QString ProgrammeCourriel = QStringLiteral("xdg-email");
+
+// --subject "Ordres <équipe>" --attach <file> <address>
+QStringList argumentsCourriel(const QString& equipe, const QString& chemin, const QString& adresse);
+
+// One plain address: user@domain, nothing that the mail program could take
+// for an option or a second address.
+bool adresseValide(const QString& adresse);
+// The remembered address of the game master; empty the first time.
+QString adresseMaitreDuJeu();
+// Asks for the address, starting with the remembered one, until it is
+// valid; remembers it. Nothing when cancelled.
+std::optional<QString> demanderAdresse(QWidget* parent);
+
+// Sends the orders file `chemin` (its team's name read from it). The
+// address is asked when `modifierAdresse` is set or none is remembered.
+// When the mail program is missing or fails, a message says so and the
+// file's full path is put on the clipboard. Throws ErreurES when the file
+// cannot be read.
+void envoyerOrdres(QWidget* parent, const QString& chemin, bool modifierAdresse);
+
+}  // namespace zbk

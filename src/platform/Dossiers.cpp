@@ -1,0 +1,48 @@
+#include "Dossiers.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "Reglages.h"
+
+namespace zbk {
+
+namespace {
+
+QString cle(Genre genre) {
+  switch (genre) {
+    case Genre::EquipeIni: return QStringLiteral("dossiers/equipeIni");
+    case Genre::EquipeMatch: return QStringLiteral("dossiers/equipeMatch");
+    case Genre::CompteRendu: return QStringLiteral("dossiers/compteRendu");
+    case Genre::Aucun: break;
+  }
+  return {};
+}
+
+bool existe(const QString& dossier) {
+  return !dossier.isEmpty() && QFileInfo(dossier).isDir();
+}
+
+}  // namespace
+
+QString dossierOuverture(Genre genre, const QString& defaut) {
+  if (const QString dernier = reglages()->value(cle(genre)).toString(); existe(dernier))
+    return dernier;
+  if (existe(defaut)) return defaut;
+  return QDir::homePath();
+}
+
+void noterDossier(Genre genre, const QString& chemin) {
+  if (genre == Genre::Aucun || chemin.isEmpty()) return;
+  reglages()->setValue(cle(genre), QFileInfo(chemin).absolutePath());
+}
+
+QString nomOrdresPropose(const QString& cheminEquipe, const QDate& jour) {
+  if (cheminEquipe.isEmpty()) return {};
+  const QFileInfo equipe(cheminEquipe);
+  return equipe.absoluteDir().filePath(equipe.completeBaseName() + QLatin1Char('-') +
+                                       jour.toString(QStringLiteral("yyyy-MM-dd")) +
+                                       QStringLiteral(".ord"));
+}
+
+}  // namespace zbk

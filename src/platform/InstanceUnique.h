@@ -1,0 +1,42 @@
+// One program per user session: a second start hands its files to the
+// program already running, over a local socket in the user's runtime folder.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class QLocalServer;
+
+namespace zbk {
+
+class InstanceUnique : public QObject {
+  Q_OBJECT
+ public:
+  explicit InstanceUnique(QObject* parent = nullptr);
+  ~InstanceUnique() override;
+
+  // The socket: "<runtime folder>/<application id>.instance".
+  static QString nomSocket();
+
+  // Hands `fichiers` to the running program and returns true once it has
+  // received them. False when none runs (a socket left by a crashed one is
+  // then removed) and this object now serves as the instance; false too when
+  // no instance could be set up (the program then runs on its own).
+  bool confierOuDevenir(const QStringList& fichiers);
+  bool estInstance() const;
+
+ signals:
+  // Files handed over by another start (maybe none: then only show the frame).
+  void fichiersRecus(const QStringList& fichiers);
+
+ private:
+  void accepter();
+  QLocalServer* serveur_ = nullptr;
+};
+
+// Arguments made absolute against the folder they were given in, so that
+// the running program, started elsewhere, finds the same files. Options
+// (starting with '-') are kept as given.
+QStringList cheminsAbsolus(const QStringList& arguments);
+
+}  // namespace zbk

@@ -1,0 +1,201 @@
+// Sending the orders by e-mail: the address asked once, the mail program
+// run with the file attached, and what the manager gets when it cannot run.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTest>
+
+#include "formats/Erreurs.h"
+#include "formats/Records.h"
+#include "platform/Courriel.h"
+#include "platform/Texte.h"
+#include "support/PlateformeTest.h"
+#include "support/Reglages.h"
+
+using namespace zbk;
+using namespace zbk::test;
+
+namespace {
+
+// Records what would have been run and answers with `echec`.
+struct LanceurTest : Lanceur {
+  LanceurTest() { precedent = installerLanceur(this); }
+  ~LanceurTest() override { installerLanceur(precedent); }
+  void lancer(const QString& programme, const QStringList& arguments,
+              std::function<void(const QString&)> fin) override {
+    lancements.push_back({programme, arguments});
+    fin(echec);
+  }
+  std::vector<std::pair<QString, QStringList>> lancements;
+  QString echec;
+  Lanceur* precedent = nullptr;
+};
+
+// Orders of the team `equipe`, written in a fresh folder.
+struct Ordres {
+  DossierTemporaire dossier;
+  QString chemin;
+  explicit Ordres(const QString& equipe, const char* nom = "j12.ord") {
+    TEquipeMatch ordres{};
+    ordres.NomEquipe.fixer(vers1252(equipe));
+    chemin = QString::fromStdString(dossier / nom);
+    ecrireFichier(dossier / nom, octets(ordres));
+  }
+};
+
+// PATH holds only a folder of the test while the object lives.
+struct CheminProgrammes {
+  DossierTemporaire dossier;
+  QByteArray avant = qgetenv("PATH");
+  CheminProgrammes() { qputenv("PATH", QByteArray::fromStdString(dossier.chemin().string())); }
+  ~CheminProgrammes() { qputenv("PATH", avant); }
+  QString journal() const { return QString::fromStdString(dossier / "arguments"); }
+  // A fake xdg-email that writes its arguments, one a line, and exits with
+  // `code`.
+  void fauxProgramme(int code) const {
+    const std::string nom = dossier / "xdg-email";
+    ecrireFichier(nom, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + journal().toStdString() +
+                           "\"\nexit " + std::to_string(code) + "\n");
+    QFile::setPermissions(QString::fromStdString(nom),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+};
+
+QStringList lignes(const QString& nom) {
+  QFile f(nom);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+TEST(Courriel, TheMailProgramGetsTheSubjectTheAttachmentAndTheAddress) {
+  EXPECT_EQ(argumentsCourriel(QStringLiteral("Olympique Étoile"), QStringLiteral("/z/j12.ord"),
+                              QStringLiteral("mj@exemple.fr")),
+            (QStringList{"--subject", "Ordres Olympique Étoile", "--attach", "/z/j12.ord",
+                         "mj@exemple.fr"}));
+}
+
+TEST(Courriel, OnlyOnePlainAddressIsAccepted) {
+  struct Cas {
+    const char* adresse;
+    bool valide;
+  };
+  const Cas cas[] = {
+      {"mj@exemple.fr", true},
+      {"jean-marc.dupont@club.zbk.org", true},
+      {"", false},
+      {"mj", false},
+      {"@exemple.fr", false},
+      {"mj@", false},
+      {"mj@a@b", false},
+      {"mj @exemple.fr", false},
+      {"a@b.fr, c@d.fr", false},
+      {"--cc=x@y.fr", false},
+      {"-mj@exemple.fr", false},
+      {"mj@exemple.fr\nBcc: x@y", false},
+      {"<mj@exemple.fr>", false},
+      {"mj@exemple.fr;x@y.fr", false},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(adresseValide(QString::fromUtf8(c.adresse)), c.valide) << c.adresse;
+}
+
+TEST(Courriel, TheAddressIsAskedTheFirstTimeThenRemembered) {
+  ReglagesTemporaires r;
+  PlateformeTest p;
+  LanceurTest l;
+  Ordres o(QStringLiteral("Les Verts"));
+  p.textes = {QStringLiteral("  mj@exemple.fr ")};
+  envoyerOrdres(nullptr, o.chemin, false);
+  ASSERT_EQ(p.demandesTexte.size(), 1u);
+  EXPECT_EQ(p.demandesTexte[0].invite, QStringLiteral("Adresse e-mail du maître du jeu :"));
+  EXPECT_EQ(p.demandesTexte[0].valeur, QString());
+  ASSERT_EQ(l.lancements.size(), 1u);
+  EXPECT_EQ(l.lancements[0].first, QStringLiteral("xdg-email"));
+  EXPECT_EQ(l.lancements[0].second,
+            (QStringList{"--subject", "Ordres Les Verts", "--attach", o.chemin, "mj@exemple.fr"}));
+
+  envoyerOrdres(nullptr, o.chemin, false);
+  EXPECT_EQ(p.demandesTexte.size(), 1u) << "asked once";
+  EXPECT_EQ(l.lancements.size(), 2u);
+
+  // Asked again on demand, starting with the address remembered.
+  p.textes = {QStringLiteral("autre@exemple.fr")};
+  envoyerOrdres(nullptr, o.chemin, true);
+  ASSERT_EQ(p.demandesTexte.size(), 2u);
+  EXPECT_EQ(p.demandesTexte[1].valeur, QStringLiteral("mj@exemple.fr"));
+  EXPECT_EQ(adresseMaitreDuJeu(), QStringLiteral("autre@exemple.fr"));
+  EXPECT_EQ(l.lancements.back().second.back(), QStringLiteral("autre@exemple.fr"));
+  EXPECT_TRUE(p.messages.isEmpty());
+}
+
+TEST(Courriel, AWrongAddressIsAskedAgainAndCancelSendsNothing) {
+  ReglagesTemporaires r;
+  PlateformeTest p;
+  LanceurTest l;
+  Ordres o(QStringLiteral("Les Verts"));
+  p.textes = {QStringLiteral("mj exemple.fr"), std::nullopt};
+  envoyerOrdres(nullptr, o.chemin, false);
+  EXPECT_EQ(p.messages, QStringList{"Adresse e-mail invalide : mj exemple.fr"});
+  ASSERT_EQ(p.demandesTexte.size(), 2u);
+  EXPECT_EQ(p.demandesTexte[1].valeur, QStringLiteral("mj exemple.fr")) << "to correct it";
+  EXPECT_TRUE(l.lancements.empty());
+  EXPECT_EQ(adresseMaitreDuJeu(), QString()) << "nothing remembered when cancelled";
+}
+
+TEST(Courriel, AnUnreadableOrdersFileIsAnErrorAndSendsNothing) {
+  ReglagesTemporaires r;
+  PlateformeTest p;
+  LanceurTest l;
+  DossierTemporaire d;
+  EXPECT_THROW(envoyerOrdres(nullptr, QString::fromStdString(d / "absent.ord"), false), ErreurES);
+  EXPECT_TRUE(l.lancements.empty());
+  EXPECT_TRUE(p.demandesTexte.empty());
+}
+
+TEST(Courriel, TheRealMailProgramIsRunWithTheArgumentsInOrder) {
+  ReglagesTemporaires r;
+  PlateformeTest p;
+  CheminProgrammes programmes;
+  programmes.fauxProgramme(0);
+  Ordres o(QStringLiteral("Olympique Étoile"), "Olympique - j12.ord");
+  QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+  p.textes = {QStringLiteral("mj@exemple.fr")};
+  envoyerOrdres(nullptr, o.chemin, false);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(programmes.journal()); }, 10000));
+  EXPECT_EQ(lignes(programmes.journal()), (QStringList{"--subject", "Ordres Olympique Étoile",
+                                                       "--attach", o.chemin, "mj@exemple.fr"}));
+  QTest::qWait(50);
+  EXPECT_TRUE(p.messages.isEmpty());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("avant"));
+}
+
+TEST(Courriel, MissingOrFailingMailProgramSaysSoAndCopiesThePath) {
+  struct Cas {
+    bool present;
+    const char* raison;
+  };
+  const Cas cas[] = {{false, "le programme xdg-email est introuvable"},
+                     {true, "xdg-email a échoué (code 3)"}};
+  for (const Cas& c : cas) {
+    ReglagesTemporaires r;
+    PlateformeTest p;
+    CheminProgrammes programmes;
+    if (c.present) programmes.fauxProgramme(3);
+    Ordres o(QStringLiteral("Les Verts"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+    p.textes = {QStringLiteral("mj@exemple.fr")};
+    envoyerOrdres(nullptr, o.chemin, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.messages.isEmpty(); }, 10000)) << c.raison;
+    EXPECT_EQ(p.messages,
+              QStringList{QStringLiteral("Les ordres n'ont pas pu être envoyés par e-mail : %1.\n"
+                                         "Le chemin du fichier est copié dans le presse-papiers, "
+                                         "pour le joindre à un message :\n%2")
+                              .arg(QString::fromUtf8(c.raison), o.chemin)});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), o.chemin);
+  }
+}

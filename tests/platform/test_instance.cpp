@@ -1,0 +1,146 @@
+// The single instance inside one process: the socket's place, a socket left
+// by a crashed program, what is handed over and what is refused.
+#include <gtest/gtest.h>
+
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "platform/InstanceUnique.h"
+#include "support/Fichiers.h"
+#include "zbk/Version.h"
+
+using namespace zbk;
+using namespace zbk::test;
+
+namespace {
+
+// XDG_RUNTIME_DIR in a private folder while the object lives.
+struct DossierExecution {
+  DossierTemporaire dossier;
+  QByteArray avant = qgetenv("XDG_RUNTIME_DIR");
+  DossierExecution() {
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dossier.chemin().string()));
+  }
+  ~DossierExecution() { qputenv("XDG_RUNTIME_DIR", avant); }
+  QString chemin() const { return QString::fromStdString(dossier.chemin().string()); }
+};
+
+// What a program killed without a chance to clean up leaves: a socket file
+// that nobody listens on.
+void laisserSocketMort(const QString& nom) {
+  const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(s, 0);
+  sockaddr_un adresse{};
+  adresse.sun_family = AF_UNIX;
+  const QByteArray octets = QFile::encodeName(nom);
+  ASSERT_LT(static_cast<std::size_t>(octets.size()), sizeof(adresse.sun_path));
+  std::memcpy(adresse.sun_path, octets.constData(), static_cast<std::size_t>(octets.size()));
+  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)), 0);
+  ::close(s);
+  ASSERT_TRUE(QFileInfo::exists(nom));
+}
+
+// Hands `fichiers` over from another thread, as a second program would,
+// while this thread's event loop serves as the instance.
+bool confierDepuisUnAutreFil(const QStringList& fichiers) {
+  bool confie = false;
+  QThread* fil = QThread::create([&] {
+    InstanceUnique seconde;
+    confie = seconde.confierOuDevenir(fichiers);
+  });
+  fil->start();
+  while (!fil->wait(10)) QCoreApplication::processEvents();
+  delete fil;
+  return confie;
+}
+
+}  // namespace
+
+TEST(InstanceUnique, TheSocketIsTheUsersOwnInTheRuntimeFolder) {
+  DossierExecution d;
+  EXPECT_EQ(InstanceUnique::nomSocket(), d.chemin() + QStringLiteral("/") +
+                                             QLatin1String(IdApplication) +
+                                             QStringLiteral(".instance"));
+  InstanceUnique premiere;
+  EXPECT_FALSE(premiere.confierOuDevenir({}));
+  EXPECT_TRUE(premiere.estInstance());
+  const QFileInfo socket(InstanceUnique::nomSocket());
+  EXPECT_TRUE(socket.exists());
+  EXPECT_EQ(socket.permissions() &
+                (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+            QFile::Permissions());
+}
+
+TEST(InstanceUnique, TheFilesGoToTheInstanceWholeAndInOrder) {
+  DossierExecution d;
+  InstanceUnique premiere;
+  ASSERT_FALSE(premiere.confierOuDevenir({}));
+  QSignalSpy recus(&premiere, &InstanceUnique::fichiersRecus);
+  // A name kept as the system's bytes (a lone surrogate) and a long one.
+  const QStringList fichiers{QStringLiteral("/a/j12.ord"), QString(QChar(0xDCE9)) + "t.zbki",
+                             QStringLiteral("/") + QString(3000, QLatin1Char('x'))};
+  EXPECT_TRUE(confierDepuisUnAutreFil(fichiers));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return recus.size() == 1; }, 5000));
+  EXPECT_EQ(recus.at(0).at(0).toStringList(), fichiers);
+  EXPECT_TRUE(confierDepuisUnAutreFil({}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return recus.size() == 2; }, 5000));
+  EXPECT_EQ(recus.at(1).at(0).toStringList(), QStringList()) << "a bare start shows the frame";
+}
+
+TEST(InstanceUnique, ASocketLeftByACrashedProgramIsTakenOver) {
+  DossierExecution d;
+  laisserSocketMort(InstanceUnique::nomSocket());
+  InstanceUnique nouvelle;
+  EXPECT_FALSE(nouvelle.confierOuDevenir({QStringLiteral("/a/j12.ord")}));
+  EXPECT_TRUE(nouvelle.estInstance());
+  QSignalSpy recus(&nouvelle, &InstanceUnique::fichiersRecus);
+  EXPECT_TRUE(confierDepuisUnAutreFil({QStringLiteral("/b/j13.ord")}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return recus.size() == 1; }, 5000));
+  EXPECT_EQ(recus.at(0).at(0).toStringList(), QStringList{"/b/j13.ord"});
+}
+
+TEST(InstanceUnique, AGarbledMessageIsDroppedAndTheInstanceGoesOn) {
+  DossierExecution d;
+  InstanceUnique premiere;
+  ASSERT_FALSE(premiere.confierOuDevenir({}));
+  QSignalSpy recus(&premiere, &InstanceUnique::fichiersRecus);
+  QLocalSocket intrus;
+  intrus.connectToServer(InstanceUnique::nomSocket());
+  ASSERT_TRUE(intrus.waitForConnected(5000));
+  QByteArray octets;
+  QDataStream(&octets, QIODevice::WriteOnly) << quint32(0xFFFFFFF0);
+  intrus.write(octets);
+  intrus.flush();
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return intrus.state() == QLocalSocket::UnconnectedState; }, 5000))
+      << "a count no start would send closes the connection";
+  EXPECT_TRUE(recus.isEmpty());
+  EXPECT_TRUE(confierDepuisUnAutreFil({QStringLiteral("/a/j12.ord")}));
+}
+
+TEST(InstanceUnique, ArgumentsAreMadeAbsoluteAndASplitPathStaysWhole) {
+  DossierTemporaire d;
+  const QString dossier = QString::fromStdString(d.chemin().string());
+  QDir().mkpath(dossier + QStringLiteral("/Mes Documents"));
+  ecrireFichier(d / "Mes Documents/equipe.zbki", std::string("x"));
+  const QString avant = QDir::currentPath();
+  QDir::setCurrent(dossier);
+  EXPECT_EQ(cheminsAbsolus({QStringLiteral("Mes"), QStringLiteral("Documents/equipe.zbki")}),
+            QStringList{dossier + QStringLiteral("/Mes Documents/equipe.zbki")});
+  EXPECT_EQ(cheminsAbsolus({QStringLiteral("j12.ord"), QStringLiteral("/x/j.cr"),
+                            QStringLiteral("../y.zbki")}),
+            (QStringList{dossier + QStringLiteral("/j12.ord"), QStringLiteral("/x/j.cr"),
+                         QFileInfo(dossier).path() + QStringLiteral("/y.zbki")}));
+  QDir::setCurrent(avant);
+}

@@ -1,0 +1,33 @@
+// The user's settings in a temporary folder for one test, never the real
+// home: XDG_CONFIG_HOME points there while the object lives.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "support/Fichiers.h"
+
+namespace zbk::test {
+
+class ReglagesTemporaires {
+ public:
+  ReglagesTemporaires() : avant_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dossier_.chemin().string()));
+  }
+  ~ReglagesTemporaires() {
+    if (avant_.isNull())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", avant_);
+  }
+  ReglagesTemporaires(const ReglagesTemporaires&) = delete;
+  ReglagesTemporaires& operator=(const ReglagesTemporaires&) = delete;
+
+  QString dossier() const { return QString::fromStdString(dossier_.chemin().string()); }
+
+ private:
+  DossierTemporaire dossier_;
+  QByteArray avant_;
+};
+
+}  // namespace zbk::test
