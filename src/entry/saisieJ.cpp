@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
@@ -14,7 +15,9 @@
 #include <optional>
 
 #include "platform/Controles.h"
+#include "platform/Courriel.h"
 #include "platform/Documents.h"
+#include "platform/Dossiers.h"
 #include "platform/Garde.h"
 #include "platform/Plateforme.h"
 #include "platform/Texte.h"
@@ -583,13 +586,14 @@ bool TSaisieMatch::Aff() {
 
 TSaisieMatch::Issue TSaisieMatch::FinSaisie() {
   if (!VerifBalance(totaux(), boites())) return Issue::Refusee;
-  const std::optional<QString> chemin =
-      plateforme().demanderSauvegarde(this, FiltreOrdres, SuffixeOrdres, QString());
+  const std::optional<QString> chemin = plateforme().demanderSauvegarde(
+      this, FiltreOrdres, SuffixeOrdres, nomOrdresPropose(cheminEquipe_, QDate::currentDate()));
   if (!chemin) return Issue::Annulee;
   // The whole path: cut at 255 characters, a path into a deep folder would
   // name another file.
   EcritEquipeMatch(etat_.equipe, QFile::encodeName(*chemin).toStdString());
   terminee_ = true;
+  ordresEnregistres(window(), *chemin);
   fermerDocument(feuille_.data());
   fermerDocument(this);
   return Issue::Enregistree;

@@ -11,6 +11,9 @@
 #include <QWidget>
 #include <utility>
 
+#include "Dossiers.h"
+#include "FichiersRecents.h"
+#include "Garde.h"
 #include "Plateforme.h"
 #include "Reglages.h"
 #include "Texte.h"
@@ -131,6 +134,14 @@ void envoyerOrdres(QWidget* parent, const QString& chemin, bool modifierAdresse)
                    [fenetre, fichier](const QString& echec) {
                      if (!echec.isEmpty()) signalerEchec(fenetre.data(), fichier, echec);
                    });
+}
+
+void ordresEnregistres(QWidget* parent, const QString& chemin) {
+  noterFichierRecent(chemin);
+  noterDossier(Genre::EquipeMatch, chemin);
+  if (plateforme().question(parent, QStringLiteral("Envoyer ces ordres par e-mail ?"), mrNon) ==
+      mrOui)
+    garde(parent, [&] { envoyerOrdres(parent, chemin, false); });
 }
 
 }  // namespace zbk

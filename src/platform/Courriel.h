@@ -47,4 +47,10 @@ std::optional<QString> demanderAdresse(QWidget* parent);
 // cannot be read.
 void envoyerOrdres(QWidget* parent, const QString& chemin, bool modifierAdresse);
 
+// After orders were saved under `chemin`: noted among the recent files,
+// their folder kept for the orders' open dialog, and the question "Envoyer
+// ces ordres par e-mail ?" (default "Non"). A failure to send is shown; it
+// never undoes the save.
+void ordresEnregistres(QWidget* parent, const QString& chemin);
+
 }  // namespace zbk

@@ -15,9 +15,12 @@
 #include "examples/Exemple.h"
 #include "formats/Chargeur.h"
 #include "platform/Documents.h"
+#include "platform/FichiersRecents.h"
 #include "platform/Texte.h"
 #include "support/Fichiers.h"
+#include "support/LanceurTest.h"
 #include "support/PlateformeTest.h"
+#include "support/Reglages.h"
 
 using namespace zbk;
 using zbk::test::DossierTemporaire;
@@ -816,4 +819,46 @@ TEST_F(Saisie, TwoEntriesKeepTheirOwnRecordAndSheet) {
   EXPECT_FALSE(saisie_.isNull());
   EXPECT_TRUE(seconde->EquipeMatch().emplacement(1).Nom.vide());
   EXPECT_EQ(seconde->EquipeMatch().AvDom, Points{});
+}
+
+TEST_F(Saisie, TheSaveProposesADatedNameBesideTheTeamFileThenOffersToSendTheOrders) {
+  struct Cas {
+    std::deque<int> reponses;
+    bool envoye;
+  };
+  for (const Cas& c : {Cas{{}, false}, Cas{{mrOui}, true}}) {
+    test::ReglagesTemporaires reglages;
+    test::LanceurTest lanceur;
+    DossierTemporaire dossier;
+    plateforme_.demandesSauvegarde.clear();
+    plateforme_.questions.clear();
+    const QDate avant = QDate::currentDate();
+    ouvrir(0);
+    jusquAuxPoints(false, false, Standard);
+    const QString chemin = QString::fromStdString(dossier / "j12.ord");
+    plateforme_.sauvegardes.push_back(chemin);
+    plateforme_.reponses = c.reponses;
+    plateforme_.textes = {QStringLiteral("mj@exemple.fr")};
+    p().cliquer("BNon");
+    ASSERT_EQ(plateforme_.demandesSauvegarde.size(), 1u);
+    const auto propose = [](const QDate& jour) {
+      return QStringLiteral("/equipes/zoviv-%1.ord").arg(jour.toString(Qt::ISODate));
+    };
+    EXPECT_TRUE(plateforme_.demandesSauvegarde[0].nomPropose == propose(avant) ||
+                plateforme_.demandesSauvegarde[0].nomPropose == propose(QDate::currentDate()))
+        << plateforme_.demandesSauvegarde[0].nomPropose.toStdString();
+    EXPECT_EQ(plateforme_.questions, QStringList{"Envoyer ces ordres par e-mail ?"});
+    EXPECT_EQ(fichiersRecents(), QStringList{chemin});
+    EXPECT_EQ(std::filesystem::file_size(chemin.toStdString()), TEquipeMatch::Taille);
+    if (c.envoye) {
+      ASSERT_EQ(lanceur.lancements.size(), 1u);
+      EXPECT_EQ(lanceur.lancements[0].second,
+                (QStringList{"--subject", "Ordres " + depuis1252(equipe_.NomEquipe.texte()),
+                             "--attach", chemin, "mj@exemple.fr"}));
+    } else {
+      EXPECT_TRUE(lanceur.lancements.empty()) << "\"Non\" is the default answer";
+    }
+    test::supprimerFermees();
+    EXPECT_TRUE(saisie_.isNull());
+  }
 }

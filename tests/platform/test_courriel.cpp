@@ -12,6 +12,7 @@
 #include "formats/Records.h"
 #include "platform/Courriel.h"
 #include "platform/Texte.h"
+#include "support/LanceurTest.h"
 #include "support/PlateformeTest.h"
 #include "support/Reglages.h"
 
@@ -19,20 +20,6 @@ using namespace zbk;
 using namespace zbk::test;
 
 namespace {
-
-// Records what would have been run and answers with `echec`.
-struct LanceurTest : Lanceur {
-  LanceurTest() { precedent = installerLanceur(this); }
-  ~LanceurTest() override { installerLanceur(precedent); }
-  void lancer(const QString& programme, const QStringList& arguments,
-              std::function<void(const QString&)> fin) override {
-    lancements.push_back({programme, arguments});
-    fin(echec);
-  }
-  std::vector<std::pair<QString, QStringList>> lancements;
-  QString echec;
-  Lanceur* precedent = nullptr;
-};
 
 // Orders of the team `equipe`, written in a fresh folder.
 struct Ordres {

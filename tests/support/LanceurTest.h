@@ -1,0 +1,28 @@
+// A launcher double: records the programs that would have run and answers
+// at once with `echec` (empty: success).
+#pragma once
+
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+#include "platform/Courriel.h"
+
+namespace zbk::test {
+
+struct LanceurTest : Lanceur {
+  LanceurTest() { precedent = installerLanceur(this); }
+  ~LanceurTest() override { installerLanceur(precedent); }
+  LanceurTest(const LanceurTest&) = delete;
+  LanceurTest& operator=(const LanceurTest&) = delete;
+  void lancer(const QString& programme, const QStringList& arguments,
+              std::function<void(const QString&)> fin) override {
+    lancements.push_back({programme, arguments});
+    fin(echec);
+  }
+  std::vector<std::pair<QString, QStringList>> lancements;
+  QString echec;
+  Lanceur* precedent = nullptr;
+};
+
+}  // namespace zbk::test
