@@ -305,5 +305,6 @@ TEST_F(Etat, ASavedEntryClosesWithoutAQuestion) {
   tourner();
   EXPECT_TRUE(saisie.isNull());
   EXPECT_TRUE(feuille_.isNull());
-  EXPECT_TRUE(plateforme_.questions.isEmpty());
+  // Only the offer to send the orders, never the closing question.
+  EXPECT_EQ(plateforme_.questions, QStringList{"Envoyer ces ordres par e-mail ?"});
 }
