@@ -9,10 +9,10 @@
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  // Whatever a test opens or saves is noted in the settings: never in the
-  // real home.
-  QTemporaryDir reglages;
-  qputenv("XDG_CONFIG_HOME", reglages.path().toLocal8Bit());
+  // Settings and drafts go to a folder of this run, never the user's own.
+  QTemporaryDir maison;
+  for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+    qputenv(variable, QFile::encodeName(maison.filePath(QString::fromLatin1(variable))));
   QApplication app(argc, argv);
   // The same fonts as the program.
   zbk::installerPolicesDeRemplacement();

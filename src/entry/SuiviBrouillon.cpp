@@ -1,0 +1,138 @@
+#include "SuiviBrouillon.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include "entry/saisieJ.h"
+#include "formats/Erreurs.h"
+#include "platform/Brouillons.h"
+#include "platform/Plateforme.h"
+#include "platform/Texte.h"
+
+namespace zbk {
+
+namespace {
+
+// The drafts of the entries open, with the number of entries on each.
+QHash<QString, int>& brouillonsOuverts() {
+  static QHash<QString, int> ouverts;
+  return ouverts;
+}
+
+QString raison(DefautBrouillon d) {
+  switch (d) {
+    case DefautBrouillon::Tronque: return QStringLiteral("tronqué");
+    case DefautBrouillon::PasUnBrouillon: return QStringLiteral("ce n'est pas un brouillon");
+    case DefautBrouillon::Version: return QStringLiteral("version inconnue");
+    case DefautBrouillon::Taille: return QStringLiteral("taille incorrecte");
+    case DefautBrouillon::Somme: return QStringLiteral("contenu abîmé");
+    case DefautBrouillon::Contenu:
+    case DefautBrouillon::Aucun: break;
+  }
+  return QStringLiteral("contenu incohérent");
+}
+
+QString nomEquipe(const Brouillon& b) {
+  return depuis1252(b.etat.equipe.NomEquipe.texte());
+}
+
+std::string systeme(const QString& chemin) {
+  return QFile::encodeName(chemin).toStdString();
+}
+
+}  // namespace
+
+std::variant<Brouillon, QString> examinerBrouillon(const QString& cheminBrouillon) {
+  const std::optional<brouillons::Image> image = brouillons::lire(cheminBrouillon);
+  if (!image) return QStringLiteral("Brouillon illisible ignoré : %1").arg(cheminBrouillon);
+  DefautBrouillon defaut{};
+  std::optional<Brouillon> b = decoderBrouillon(*image, &defaut);
+  if (!b) return QStringLiteral("Brouillon ignoré (%1) : %2").arg(raison(defaut), cheminBrouillon);
+  const QString equipe = QFile::decodeName(QByteArray::fromStdString(b->cheminEquipe));
+  try {
+    if (identiteEquipe(b->cheminEquipe) != b->identite)
+      return QStringLiteral("Brouillon de %1 ignoré : le fichier d'équipe %2 a changé depuis")
+          .arg(nomEquipe(*b), equipe);
+  } catch (const ErreurES& e) {
+    return QStringLiteral("Brouillon de %1 ignoré : %2 (%3)")
+        .arg(nomEquipe(*b), QString::fromUtf8(e.what()), equipe);
+  }
+  return std::move(*b);
+}
+
+QString questionReprise(const Brouillon& b) {
+  const QString moment = QDateTime::fromSecsSinceEpoch(b.horodatage)
+                             .toLocalTime()
+                             .toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+  return QStringLiteral("Une saisie non terminée de %1 (%2) a été trouvée. La reprendre ?")
+      .arg(nomEquipe(b), moment);
+}
+
+std::optional<EtatSaisie> demanderReprise(QWidget* parent, const QString& cheminBrouillon,
+                                          const Brouillon& b) {
+  if (plateforme().question(parent, questionReprise(b), mrOui) == mrOui) return b.etat;
+  brouillons::supprimer(cheminBrouillon);
+  return std::nullopt;
+}
+
+SuiviBrouillon::SuiviBrouillon(TSaisieMatch& saisie, const QString& cheminEquipe)
+    : QObject(&saisie),
+      saisie_(&saisie),
+      cheminEquipe_(cheminEquipe),
+      chemin_(brouillons::cheminPour(cheminEquipe)) {
+  try {
+    identite_ = identiteEquipe(systeme(cheminEquipe));
+  } catch (const ErreurES&) {
+    // The team file was read a moment ago; without it no draft can be checked.
+  }
+  partage_ = enUsage(chemin_);
+  ++brouillonsOuverts()[chemin_];
+  connect(&saisie, &TSaisieMatch::modifiee, this, &SuiviBrouillon::enregistrer);
+}
+
+SuiviBrouillon::~SuiviBrouillon() {
+  if (--brouillonsOuverts()[chemin_] <= 0) brouillonsOuverts().remove(chemin_);
+  if (sien_) brouillons::supprimer(chemin_);
+}
+
+bool SuiviBrouillon::enUsage(const QString& cheminBrouillon) {
+  return brouillonsOuverts().value(cheminBrouillon) > 0;
+}
+
+void SuiviBrouillon::proposerReprise() {
+  if (partage_ || !QFileInfo::exists(chemin_)) return;
+  std::variant<Brouillon, QString> examen = examinerBrouillon(chemin_);
+  if (const QString* motif = std::get_if<QString>(&examen)) {
+    emit messageEtat(*motif);
+    return;
+  }
+  const Brouillon& b = std::get<Brouillon>(examen);
+  if (std::optional<EtatSaisie> etat = demanderReprise(saisie_, chemin_, b)) {
+    sien_ = true;
+    saisie_->restaurer(*etat);
+  }
+}
+
+void SuiviBrouillon::enregistrer() {
+  if (!saisie_ || !identite_) return;
+  Brouillon b;
+  b.cheminEquipe = systeme(cheminEquipe_);
+  b.identite = *identite_;
+  b.horodatage = QDateTime::currentSecsSinceEpoch();
+  b.etat = saisie_->etat();
+  try {
+    brouillons::ecrire(chemin_, encoderBrouillon(b));
+    sien_ = true;
+    echecSignale_ = false;
+  } catch (const Erreur& e) {
+    // The entry goes on; the manager is told once, not at every footballer.
+    if (!echecSignale_)
+      emit messageEtat(
+          QStringLiteral("Brouillon non enregistré : %1").arg(QString::fromUtf8(e.what())));
+    echecSignale_ = true;
+  }
+}
+
+}  // namespace zbk
