@@ -208,6 +208,8 @@ void Tfenzbk::lancement() {
   if (!LancementAFaire) return;
   LancementAFaire = false;
   garde(this, [this] { demarrer(); });
+  // After the named document: its entry has taken its own draft already.
+  garde(this, [this] { reprendreBrouillons(); });
 }
 
 void Tfenzbk::demarrer() {
@@ -257,6 +259,7 @@ void Tfenzbk::VoirEqIni(Document doc) {
     saisie = new TSaisieMatch(doc.equipeIni, doc.chemin, feuille);
     ajouterDocument(*zone_, saisie, false);
     saisie->setWindowTitle(legende("Saisie Equipe [", doc.nom));
+    suivreBrouillon(*saisie, doc.chemin);
   }
   // A sheet hands its footballers to its own entry only, while it is open.
   connect(feuille, &TVisualisation::joueurChoisi, this, [this, saisie](const TJoueur& joueur) {
@@ -266,6 +269,20 @@ void Tfenzbk::VoirEqIni(Document doc) {
       statusBar()->showMessage(
           QStringLiteral("Cette feuille n'est pas celle de la saisie en cours"));
   });
+}
+
+// A draft's team file, opened as "Saisie Equipe Match" opens one.
+void Tfenzbk::ouvrirSaisieBrouillon(const QString& cheminEquipe) {
+  Document doc;
+  doc.chemin = cheminEquipe;
+  LitEquipeIni(versSysteme(cheminEquipe), doc.equipeIni);
+  doc.nom = QString::fromStdString(NomAffiche(cheminEquipe.toStdString()));
+  const bool demander = std::exchange(DemanderFichier, false);
+  const bool saisie = std::exchange(SaisieDemandee, true);
+  VoirEqIni(std::move(doc));
+  DemanderFichier = demander;
+  SaisieDemandee = saisie;
+  Verticale1Click();
 }
 
 void Tfenzbk::VoirEqMatch(Document doc) {

@@ -13,6 +13,7 @@ class QMenu;
 namespace zbk {
 
 class TAboutBox;
+class TSaisieMatch;
 class Tcreationequipe;
 
 // What a showing operation shows: the full path (read by the report view),
@@ -66,6 +67,11 @@ class Tfenzbk : public QMainWindow {
   void VoirEqIni(Document doc);
   void VoirEqMatch(Document doc);
   void VoirCR(Document doc);
+  // Drafts (Reprises.cpp): an entry's draft kept and offered back; the
+  // drafts found at start-up offered one by one.
+  void suivreBrouillon(TSaisieMatch& saisie, const QString& cheminEquipe);
+  void reprendreBrouillons();
+  void ouvrirSaisieBrouillon(const QString& cheminEquipe);
   // Runs a command of the frame inside the error boundary.
   void commande(void (Tfenzbk::*action)());
 

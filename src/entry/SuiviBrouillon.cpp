@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include "entry/saisieJ.h"
 #include "formats/Erreurs.h"
@@ -40,6 +41,11 @@ QString nomEquipe(const Brouillon& b) {
 
 std::string systeme(const QString& chemin) {
   return QFile::encodeName(chemin).toStdString();
+}
+
+QSet<QString>& reprisesAcceptees() {
+  static QSet<QString> acceptees;
+  return acceptees;
 }
 
 }  // namespace
@@ -101,6 +107,10 @@ bool SuiviBrouillon::enUsage(const QString& cheminBrouillon) {
   return brouillonsOuverts().value(cheminBrouillon) > 0;
 }
 
+void SuiviBrouillon::repriseAcceptee(const QString& cheminBrouillon) {
+  reprisesAcceptees().insert(cheminBrouillon);
+}
+
 void SuiviBrouillon::proposerReprise() {
   if (partage_ || !QFileInfo::exists(chemin_)) return;
   std::variant<Brouillon, QString> examen = examinerBrouillon(chemin_);
@@ -109,7 +119,10 @@ void SuiviBrouillon::proposerReprise() {
     return;
   }
   const Brouillon& b = std::get<Brouillon>(examen);
-  if (std::optional<EtatSaisie> etat = demanderReprise(saisie_, chemin_, b)) {
+  if (reprisesAcceptees().remove(chemin_)) {
+    sien_ = true;
+    saisie_->restaurer(b.etat);
+  } else if (std::optional<EtatSaisie> etat = demanderReprise(saisie_, chemin_, b)) {
     sien_ = true;
     saisie_->restaurer(*etat);
   }

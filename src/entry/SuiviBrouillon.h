@@ -40,6 +40,9 @@ class SuiviBrouillon : public QObject {
   void proposerReprise();
   // Drafts are the entries' own: an open entry's draft is not offered again.
   static bool enUsage(const QString& cheminBrouillon);
+  // The manager already said "Oui" to that draft (at start-up): the next
+  // entry of its team takes it back without asking again.
+  static void repriseAcceptee(const QString& cheminBrouillon);
 
  signals:
   void messageEtat(const QString& texte);

@@ -54,9 +54,10 @@ class BrouillonSaisie : public ::testing::Test {
 
   // As the frame opens an entry: the entry, its draft keeper, the offer back.
   TSaisieMatch* ouvrir() {
-    auto* saisie = new TSaisieMatch;
+    auto* feuille = new QWidget;
+    ajouterDocument(zone_, feuille, false);
+    auto* saisie = new TSaisieMatch(equipe_, equipeQ(), feuille);
     ajouterDocument(zone_, saisie, false);
-    saisie->NomEquipe(depuis1252(equipe_.NomEquipe.texte()));
     auto* suivi = new SuiviBrouillon(*saisie, equipeQ());
     QObject::connect(suivi, &SuiviBrouillon::messageEtat,
                      [this](const QString& t) { barre_ << t; });
