@@ -65,11 +65,16 @@ class Programme {
       : journal_(donnees / "journal.txt") {
     const std::string fichierScript = donnees / "script.txt";
     std::ofstream(fichierScript) << script;
+    // A session of its own: no other running program answers for this one.
+    const std::string execution = donnees / "run";
+    std::filesystem::create_directories(execution);
+    std::filesystem::permissions(execution, std::filesystem::perms::owner_all);
     pid_ = ::fork();
     if (pid_ == 0) {
       ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
       ::setenv("XDG_DATA_HOME", (donnees / "share").c_str(), 1);
       ::setenv("XDG_CONFIG_HOME", (donnees / "config").c_str(), 1);
+      ::setenv("XDG_RUNTIME_DIR", execution.c_str(), 1);
       ::setenv("ZOVIV_PILOTE", fichierScript.c_str(), 1);
       if (!::freopen(journal_.c_str(), "a", stderr)) ::_exit(127);
       std::vector<char*> argv{const_cast<char*>(ZOVIV_PROGRAMME)};
