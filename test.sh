@@ -8,8 +8,8 @@ cd "$racine"
 source scripts/dependances.sh
 installer_paquets "${PAQUETS_PROGRAMME[@]}" "${PAQUETS_TESTS[@]}"
 
-# Eight targets: about three and a half minutes of fuzzing in all.
-duree_fuzz=${ZBK_FUZZ_SECONDES:-25}
+# Nine targets: under four minutes of fuzzing in all.
+duree_fuzz=${ZBK_FUZZ_SECONDES:-24}
 jobs=$(nproc)
 
 etape() { printf '\n=== %s ===\n' "$*"; }
