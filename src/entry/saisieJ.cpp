@@ -7,11 +7,15 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTimer>
+#include <QValidator>
 #include <optional>
 
 #include "platform/Controles.h"
@@ -76,6 +80,54 @@ QLineEdit* edition(QWidget* parent, const char* nom, int x, int y, int largeur) 
   return poser(new QLineEdit(QStringLiteral("0"), parent), nom, x, y, largeur, 21);
 }
 
+// Turns what is typed in the position box into one of the five codes: a
+// code typed whole, in any case, is that code; otherwise the letter just
+// typed chooses the code it begins ("m" gives "MT"); anything else is not
+// taken, so "gb" typed in full is "GB".
+class ValidateurPosition : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& texte, int& curseur) const override {
+    if (texte.isEmpty()) return Intermediate;
+    const QString haut = texte.toUpper();
+    if (ligneDuCode(haut.toStdString()) >= 0) {
+      texte = haut;
+      return Acceptable;
+    }
+    if (curseur < 1 || curseur > texte.size()) return Invalid;
+    const QChar tape = texte.at(curseur - 1).toUpper();
+    for (const std::string_view code : CodesLigne) {
+      if (tape == QLatin1Char(code[0])) {
+        texte = QString::fromLatin1(code.data(), 2);
+        curseur = 2;
+        return Acceptable;
+      }
+    }
+    return Invalid;
+  }
+};
+
+// A name for matching: lower case, accents off, one character for one.
+QString plier(const QString& nom) {
+  QString plie;
+  plie.reserve(nom.size());
+  for (const QChar c : nom) {
+    const QString decompose = QString(c).normalized(QString::NormalizationForm_D);
+    plie += (decompose.isEmpty() ? c : decompose.at(0)).toLower();
+  }
+  return plie;
+}
+
+QTableWidgetItem* case_(QTableWidget* t, int ligne, int colonne) {
+  QTableWidgetItem* c = t->item(ligne, colonne);
+  if (!c) {
+    c = new QTableWidgetItem;
+    c->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    t->setItem(ligne, colonne, c);
+  }
+  return c;
+}
+
 QString texteDe(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
@@ -84,7 +136,7 @@ QString texteDe(std::string_view utf8) {
 
 TSaisieMatch::TSaisieMatch(const TEquipeIni& equipe, const QString& cheminEquipe, QWidget* feuille,
                            QWidget* parent)
-    : QWidget(parent), cheminEquipe_(cheminEquipe), feuille_(feuille) {
+    : QWidget(parent), cheminEquipe_(cheminEquipe), feuille_(feuille), equipeIni_(equipe) {
   etat_.ptsMotivation = equipe.PM;
   setWindowTitle(QStringLiteral("Saisie Equipe"));
   // Closed, the window is destroyed: nothing of an unfinished entry is kept.
@@ -94,6 +146,8 @@ TSaisieMatch::TSaisieMatch(const TEquipeIni& equipe, const QString& cheminEquipe
   construire();
   if (feuille_) feuille_->installEventFilter(this);
   NomEquipe(depuis1252(equipe.NomEquipe.texte()));
+  // The first keystroke chooses home or away.
+  BoutonDom->setFocus();
 }
 
 void TSaisieMatch::construire() {
@@ -101,6 +155,7 @@ void TSaisieMatch::construire() {
   construireJoueur();
   construireTotaux();
   construirePanneau();
+  construireTableau();
   ordreTabulation();
   brancher(JSuivant, &TSaisieMatch::JSuivantClick);
   brancher(JPrecedent, &TSaisieMatch::JPrecedentClick);
@@ -138,11 +193,16 @@ void TSaisieMatch::construireJoueur() {
   BoitePosition->addItems({"GB", "LB", "DF", "MT", "AV"});
   BoitePosition->setCurrentIndex(-1);
   BoitePosition->lineEdit()->setMaxLength(10);
+  BoitePosition->setValidator(new ValidateurPosition(BoitePosition));
+  BoitePosition->lineEdit()->installEventFilter(this);
+  BoitePosition->installEventFilter(this);
   NomJoueur = etiquette(this, "NomJoueur", {122, 93}, TitreNom);
   NumJ = etiquette(this, "NumJ", {208, 93}, QString());
   fixerNumero(1);
   QNomJoueur = poser(new QLineEdit(this), "QNomJoueur", 228, 88, 98, 21);
   QNomJoueur->setMaxLength(ShortString::Taille - 1);
+  QNomJoueur->installEventFilter(this);
+  connect(QNomJoueur, &QLineEdit::textEdited, this, &TSaisieMatch::completerNom);
   connect(QNomJoueur, &QLineEdit::textChanged, this, [this](const QString& texte) {
     if (etat_.etape == EtapeSaisie::Tireur) etat_.tireurSaisi = vers1252(texte);
   });
@@ -200,7 +260,7 @@ void TSaisieMatch::ordreTabulation() {
   QWidget* const ordre[] = {QNomJoueur, JSuivant,    JPrecedent,  BoitePosition, BoutonDom,
                             BoutonExt,  BoutonHJOui, BoutonHJNon, BoutonPeno,    BoutonSuite,
                             QAv[GB],    QAv[LB],     QAv[DF],     QAv[MT],       QAv[AV],
-                            BOui,       BNon,        BFin,        BPrecedent};
+                            BOui,       BNon,        BFin,        BPrecedent,    TableauEquipe};
   for (std::size_t k = 1; k < std::size(ordre); ++k) setTabOrder(ordre[k - 1], ordre[k]);
 }
 
@@ -257,6 +317,7 @@ void TSaisieMatch::poserQuestion(Question question) {
 // Every accepted change: the view follows and the listeners hear of it.
 void TSaisieMatch::changee() {
   afficherTotaux();
+  remplirTableau();
   emit modifiee();
 }
 
@@ -272,6 +333,7 @@ void TSaisieMatch::afficher() {
   afficherChoix();
   afficherEtape();
   afficherTotaux();
+  remplirTableau();
 }
 
 // The choices stay open until "Penalty"; from then on only the chosen
@@ -343,6 +405,13 @@ void TSaisieMatch::closeEvent(QCloseEvent* evenement) {
 }
 
 bool TSaisieMatch::eventFilter(QObject* objet, QEvent* evenement) {
+  if (evenement->type() == QEvent::KeyPress) {
+    auto* touche = static_cast<QKeyEvent*>(evenement);
+    if (objet == QNomJoueur && toucheNom(touche)) return true;
+    // The box holds the focus and hands keys to its line: either may see them.
+    if ((objet == BoitePosition || objet == BoitePosition->lineEdit()) && touchePosition(touche))
+      return true;
+  }
   if (objet != feuille_.data() || evenement->type() != QEvent::Close || terminee_)
     return QWidget::eventFilter(objet, evenement);
   if (!fermetureAcceptee()) {
@@ -374,14 +443,15 @@ void TSaisieMatch::Stockage(const TJoueur& joueur) {
   });
 }
 
-void TSaisieMatch::offrir(TJoueur joueur) {
+bool TSaisieMatch::offrir(TJoueur joueur) {
   if (!Joueurs(
           joueur, vers1252(BoitePosition->currentText()), etat_.choix, [] {}, boites()))
-    return;  // the slot keeps the footballer accepted before
+    return false;  // the slot keeps the footballer accepted before
   etat_.equipe.emplacement(etat_.numero) = joueur;
   QNomJoueur->setText(depuis1252(joueur.Nom.texte()));
   ecrire(QNivM, entierVersTexte(joueur.Niv));
   changee();
+  return true;
 }
 
 // A radio button clicked. Changing the offside style must leave every
@@ -412,6 +482,7 @@ void TSaisieMatch::changerChoix() {
   etat_.choix = voulu;
   if (voulu.hjOui || voulu.hjNon) etat_.equipe.JoueHJ = voulu.hjOui ? 1 : 0;
   changee();
+  placerFocus();
 }
 
 // ---- Footballer steps ----
@@ -444,6 +515,7 @@ void TSaisieMatch::JSuivantClick() {
   fixerNumero(etat_.numero + 1);
   afficherEtape();
   changee();
+  placerFocus();
 }
 
 void TSaisieMatch::JPrecedentClick() {
@@ -459,6 +531,7 @@ void TSaisieMatch::JPrecedentClick() {
   }
   afficherEtape();
   changee();
+  placerFocus();
 }
 
 void TSaisieMatch::BoutonPenoClick() {
@@ -473,6 +546,7 @@ void TSaisieMatch::BoutonPenoClick() {
   afficherChoix();
   afficherEtape();
   changee();
+  placerFocus();
 }
 
 // ---- Penalty taker and bonus points ----
@@ -490,18 +564,24 @@ void TSaisieMatch::BoutonSuiteClick() {
   // The panel covers it; it must not be reached from the keyboard either.
   afficherEtape();
   changee();
+  placerFocus();
 }
 
 // Back from any question to the penalty step: the questions are asked again
 // from the first.
 void TSaisieMatch::BPrecedentClick() {
+  retourAuTireur();
+  afficherEtape();
+  changee();
+  placerFocus();
+}
+
+void TSaisieMatch::retourAuTireur() {
   for (Points* p : {&etat_.equipe.AvJD, &etat_.equipe.AvDom, &etat_.equipe.AvMot}) p->fill(0);
   etat_.etape = EtapeSaisie::Tireur;
   etat_.tireurSaisi = etat_.equipe.TireurPeno.Nom.texte();
   etat_.question = Question::JeuDur;
   etat_.pointsOuverts = false;
-  afficherEtape();
-  changee();
 }
 
 void TSaisieMatch::RepartAv() {
@@ -518,6 +598,7 @@ void TSaisieMatch::BOuiClick() {
   etat_.pointsOuverts = true;
   afficherQuestion();
   changee();
+  placerFocus();
 }
 
 void TSaisieMatch::BNonClick() {
@@ -526,7 +607,7 @@ void TSaisieMatch::BNonClick() {
   StockePoints(posee, Points{}, etat_.equipe);
   if (posee == Question::Motivation) poserQuestion(Question::Fin);
   changee();
-  repondre(posee);
+  if (!repondre(posee)) placerFocus();
 }
 
 void TSaisieMatch::BFinClick() {
@@ -552,6 +633,7 @@ void TSaisieMatch::BFinClick() {
   if (repondre(posee)) return;
   etat_.pointsOuverts = false;
   afficherQuestion();
+  placerFocus();
 }
 
 // The next question, or the save. When the entry stays open on the save
@@ -597,6 +679,239 @@ TSaisieMatch::Issue TSaisieMatch::FinSaisie() {
   fermerDocument(feuille_.data());
   fermerDocument(this);
   return Issue::Enregistree;
+}
+
+// ---- The line-up board ----
+
+void TSaisieMatch::construireTableau() {
+  TableauEquipe =
+      poser(new QTableWidget(NbTitulaires + 1, 4, this), "TableauEquipe", 412, 8, 296, 275);
+  TableauEquipe->setHorizontalHeaderLabels({QStringLiteral("N°"), QStringLiteral("Pos"),
+                                            QStringLiteral("Nom"), QStringLiteral("Niveau")});
+  TableauEquipe->verticalHeader()->hide();
+  TableauEquipe->verticalHeader()->setDefaultSectionSize(20);
+  TableauEquipe->setSelectionBehavior(QAbstractItemView::SelectRows);
+  TableauEquipe->setSelectionMode(QAbstractItemView::SingleSelection);
+  TableauEquipe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TableauEquipe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int largeurs[] = {30, 36, 170, 50};
+  for (int c = 0; c < 4; ++c) TableauEquipe->setColumnWidth(c, largeurs[c]);
+  TableauEquipe->horizontalHeader()->setStretchLastSection(true);
+  connect(TableauEquipe, &QTableWidget::currentCellChanged, this,
+          [this](int ligne, int, int ancienne, int) {
+            if (remplissage_ || ligne == ancienne || ligne < 0) return;
+            garde(this, [this, ligne] { allerA(ligne + 1); });
+          });
+  remplirTableau();
+}
+
+// Eleven rows and the taker, as the record holds them; the current slot
+// selected and in bold.
+void TSaisieMatch::remplirTableau() {
+  remplissage_ = true;
+  const bool joueurs = etat_.etape == EtapeSaisie::Joueurs;
+  const int courante = joueurs ? etat_.numero - 1 : NbTitulaires;
+  for (int i = 0; i <= NbTitulaires; ++i) {
+    const bool tireur = i == NbTitulaires;
+    const TJoueur& j = tireur ? etat_.equipe.TireurPeno : etat_.equipe.Joueur[std::size_t(i)];
+    const bool place = !j.Nom.vide();
+    const QString textes[] = {tireur ? QStringLiteral("Pen.") : QString::number(i + 1),
+                              place && !tireur ? depuis1252(j.Pos.texte()) : QString(),
+                              depuis1252(j.Nom.texte()),
+                              place && !tireur ? entierVersTexte(j.Niv) : QString()};
+    for (int c = 0; c < 4; ++c) {
+      QTableWidgetItem* cellule = case_(TableauEquipe, i, c);
+      cellule->setText(textes[c]);
+      QFont f = TableauEquipe->font();
+      f.setBold(i == courante);
+      cellule->setFont(f);
+    }
+  }
+  TableauEquipe->setCurrentCell(courante, 2);
+  remplissage_ = false;
+}
+
+// A row chosen: back freely, as "Précédent" goes; forward over the slots
+// that are filled and pass the check of "Suivant", stopping at the first
+// that does not. The taker's row leads to the penalty step as "Penalty".
+void TSaisieMatch::allerA(int numero) {
+  if (numero > NbTitulaires) {
+    if (etat_.etape == EtapeSaisie::Joueurs) {
+      allerA(NbTitulaires);
+      if (etat_.numero == NbTitulaires) BoutonPenoClick();
+    }
+    remplirTableau();
+    return;
+  }
+  if (etat_.etape == EtapeSaisie::Bonus) retourAuTireur();
+  if (etat_.etape == EtapeSaisie::Tireur) {
+    etat_.etape = EtapeSaisie::Joueurs;
+    etat_.numero = NbTitulaires;
+  }
+  int n = etat_.numero;
+  while (n < numero) {
+    const TJoueur& j = etat_.equipe.emplacement(n);
+    Totaux sommes{};
+    if (j.Nom.vide()) {
+      boites()(std::string(msg::SelectionnerJoueur));
+      break;
+    }
+    if (!verif(alignement(etat_.equipe), n, j.Nom.texte(), sommes, boites())) break;
+    ++n;
+  }
+  etat_.numero = std::min(n, numero);
+  afficherChoix();
+  afficherEtape();
+  changee();
+}
+
+// ---- Keyboard ----
+
+void TSaisieMatch::keyPressEvent(QKeyEvent* evenement) {
+  const int touche = evenement->key();
+  if (touche != Qt::Key_Return && touche != Qt::Key_Enter) {
+    QWidget::keyPressEvent(evenement);
+    return;
+  }
+  // A button with the focus is the one meant ("Oui", "Non", "Précédent").
+  auto* bouton = qobject_cast<QPushButton*>(focusWidget());
+  if (bouton && bouton->isVisible() && isAncestorOf(bouton))
+    bouton->click();
+  else if (!appuyerEtape())
+    QWidget::keyPressEvent(evenement);
+}
+
+bool TSaisieMatch::appuyerEtape() {
+  for (QPushButton* b : {JSuivant, BoutonPeno, BoutonSuite, BFin}) {
+    if (b->isVisible()) {
+      b->click();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TSaisieMatch::touchePosition(QKeyEvent* touche) {
+  if (touche->key() != Qt::Key_Return && touche->key() != Qt::Key_Enter) return false;
+  // The position given, the name comes next.
+  QNomJoueur->setFocus(Qt::TabFocusReason);
+  QNomJoueur->selectAll();
+  return true;
+}
+
+bool TSaisieMatch::toucheNom(QKeyEvent* touche) {
+  if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
+    garde(this, [this] { validerNom(); });
+    return true;
+  }
+  const QString texte = touche->text();
+  ajoutTape_ = !texte.isEmpty() && texte.at(0).isPrint();
+  return false;
+}
+
+// Where the next keystroke belongs.
+void TSaisieMatch::placerFocus() {
+  switch (etat_.etape) {
+    case EtapeSaisie::Joueurs:
+      if (!etat_.choix.domicile && !etat_.choix.exterieur) {
+        BoutonDom->setFocus();
+      } else if (!etat_.choix.hjOui && !etat_.choix.hjNon) {
+        BoutonHJOui->setFocus();
+      } else {
+        BoitePosition->setFocus();
+        BoitePosition->lineEdit()->selectAll();
+      }
+      break;
+    case EtapeSaisie::Tireur:
+      QNomJoueur->setFocus();
+      QNomJoueur->selectAll();
+      break;
+    case EtapeSaisie::Bonus:
+      if (!etat_.pointsOuverts) {
+        BOui->setFocus();
+        break;
+      }
+      for (QLineEdit* e : QAv) {
+        if (!e->isHidden()) {
+          e->setFocus();
+          e->selectAll();
+          break;
+        }
+      }
+      break;
+  }
+}
+
+// ---- Names typed ----
+
+// Footballers of the team while slots are filled; the eleven placed while
+// the taker is named.
+QStringList TSaisieMatch::nomsProposes() const {
+  QStringList noms;
+  const auto ajouter = [&noms](const TJoueur& j) {
+    if (!j.Nom.vide()) noms << depuis1252(j.Nom.texte());
+  };
+  if (etat_.etape == EtapeSaisie::Tireur) {
+    for (const TJoueur& j : alignement(etat_.equipe)) ajouter(j);
+  } else {
+    for (int i = 1; i <= NbEffectif; ++i) ajouter(equipeIni_.emplacement(i));
+  }
+  return noms;
+}
+
+// The footballer of that name, matched without regard to case or accents;
+// one spelled exactly so comes first.
+const TJoueur* TSaisieMatch::joueurNomme(const QString& nom) const {
+  const TJoueur* trouve = nullptr;
+  const QString plie = plier(nom);
+  for (int i = 1; i <= NbEffectif; ++i) {
+    const TJoueur& j = equipeIni_.emplacement(i);
+    if (j.Nom.vide()) continue;
+    const QString sien = depuis1252(j.Nom.texte());
+    if (sien == nom) return &j;
+    if (!trouve && plier(sien) == plie) trouve = &j;
+  }
+  return trouve;
+}
+
+// As typed: the rest of the first name that begins so, selected, so that
+// the next character typed replaces it.
+void TSaisieMatch::completerNom(const QString& tape) {
+  const bool ajout = std::exchange(ajoutTape_, false);
+  if (!ajout || tape.isEmpty() || QNomJoueur->cursorPosition() != tape.size()) return;
+  const QString plie = plier(tape);
+  for (const QString& nom : nomsProposes()) {
+    if (nom.size() > tape.size() && plier(nom).startsWith(plie)) {
+      QNomJoueur->setText(nom);
+      QNomJoueur->setSelection(nom.size(), tape.size() - nom.size());
+      return;
+    }
+  }
+}
+
+// Enter in the name field: the footballer named is offered as a
+// double-click offers him, then the step goes on; the taker named goes to
+// "Suite".
+void TSaisieMatch::validerNom() {
+  const QString texte = QNomJoueur->text();
+  if (etat_.etape == EtapeSaisie::Tireur) {
+    for (const QString& nom : nomsProposes())
+      if (plier(nom) == plier(texte)) QNomJoueur->setText(nom);
+    appuyerEtape();
+    return;
+  }
+  if (etat_.etape != EtapeSaisie::Joueurs) return;
+  const TJoueur& place = etat_.equipe.emplacement(etat_.numero);
+  if (texte.isEmpty() || (!place.Nom.vide() && depuis1252(place.Nom.texte()) == texte)) {
+    appuyerEtape();
+    return;
+  }
+  const TJoueur* joueur = joueurNomme(texte);
+  if (!joueur) {
+    boites()((QStringLiteral("Joueur inconnu dans l'équipe : ") + texte).toStdString());
+    return;
+  }
+  if (offrir(*joueur)) appuyerEtape();
 }
 
 }  // namespace zbk

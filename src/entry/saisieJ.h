@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTableWidget;
 
 namespace zbk {
 
@@ -49,8 +50,9 @@ class TSaisieMatch : public QWidget {
   // At least one footballer accepted: closing would lose work.
   bool aDuTravail() const { return aDesJoueurs(etat_); }
 
-  // The design size: the controls stand at fixed places.
-  QSize sizeHint() const override { return {406, 291}; }
+  // The design's controls stand at fixed places in its 406 x 291; the
+  // line-up board stands at their right.
+  QSize sizeHint() const override { return {716, 291}; }
 
  signals:
   // After every accepted change: footballer, choice, taker, points, step.
@@ -61,9 +63,22 @@ class TSaisieMatch : public QWidget {
   void closeEvent(QCloseEvent* evenement) override;
   // Closing its own team sheet is closing the entry.
   bool eventFilter(QObject* objet, QEvent* evenement) override;
+  // Enter presses the step button shown.
+  void keyPressEvent(QKeyEvent* evenement) override;
 
  private:
   bool fermetureAcceptee();
+  bool toucheNom(QKeyEvent* touche);
+  bool touchePosition(QKeyEvent* touche);
+  void construireTableau();
+  void remplirTableau();
+  void allerA(int numero);
+  void completerNom(const QString& tape);
+  QStringList nomsProposes() const;
+  const TJoueur* joueurNomme(const QString& nom) const;
+  void validerNom();
+  bool appuyerEtape();
+  void placerFocus();
   void construire();
   void construireChoix();
   void construireJoueur();
@@ -86,7 +101,7 @@ class TSaisieMatch : public QWidget {
   void fixerNumero(int numero);
   void poserQuestion(Question question);
 
-  void offrir(TJoueur joueur);
+  bool offrir(TJoueur joueur);
   void NetEcr();
   bool etapeValide();
   void JSuivantClick();
@@ -98,6 +113,7 @@ class TSaisieMatch : public QWidget {
   void BNonClick();
   void BFinClick();
   void BPrecedentClick();
+  void retourAuTireur();
   bool repondre(Question posee);
   bool Aff();
   // Refused by the balance, cancelled in the dialog, or saved and closed.
@@ -107,6 +123,12 @@ class TSaisieMatch : public QWidget {
   EtatSaisie etat_;
   QString cheminEquipe_;
   QPointer<QWidget> feuille_;
+  // Its team as read from the team file: the names the name field knows.
+  TEquipeIni equipeIni_{};
+  // The board is being filled: its selection is not the manager's.
+  bool remplissage_ = false;
+  // The last key in the name field wrote a character: completion may follow.
+  bool ajoutTape_ = false;
   // The orders are saved: closing loses nothing.
   bool terminee_ = false;
   // "Oui" to the closing question: nothing more to ask.
@@ -145,6 +167,7 @@ class TSaisieMatch : public QWidget {
   QLabel* NAvGB;
   QLabel* NAvLB;
   std::array<QLineEdit*, NbLignes> QAv{};  // QAvGB … QAvAV
+  QTableWidget* TableauEquipe;
 };
 
 }  // namespace zbk

@@ -2,7 +2,12 @@
 // sheet and entry window, then the orders shown in the match-team sheet.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <iostream>
 
 #include "entry/Pilote.h"
 #include "examples/Exemple.h"
@@ -38,7 +43,11 @@ class Parcours : public ::testing::Test {
     ASSERT_TRUE(LitEquipeIni(ZBK_SOURCE_DIR "/examples/zoviv.zbki", equipe_));
     ASSERT_EQ(equipe_, equipeExemple());
 
-    // As the frame does for "Saisie Equipe Match".
+    ouvrirSaisie();
+  }
+
+  // As the frame does for "Saisie Equipe Match".
+  void ouvrirSaisie() {
     feuille_ = new TVisualisation;
     ajouterDocument(zone_, feuille_, true);
     feuille_->setWindowTitle(QStringLiteral("Visualisation [zoviv.zbki]"));
@@ -253,4 +262,124 @@ TEST_F(Parcours, AwayMatchWithTheOffsideTrap) {
                            etiquette(vue, "NDFtot"), etiquette(vue, "NMTTot"),
                            etiquette(vue, "NAVtot")};
   EXPECT_EQ(totaux, (QStringList{"6", "0", "14", "12", "16"}));
+}
+
+namespace {
+
+// The example's line-up, home, without the offside trap: row of the team
+// sheet, the position typed, the letters typed in the name field.
+struct AuClavier {
+  int rang;
+  const char* position;  // "" keeps the position of the slot before
+  const char* lettres;
+};
+const std::vector<AuClavier> AlignementClavier = {
+    {1, "g", "j"}, {16, "l", "x"}, {3, "d", "s"},  {4, "", "h"},  {5, "", "m"}, {8, "m", "c"},
+    {9, "", "o"},  {6, "", "y"},   {12, "a", "b"}, {13, "", "k"}, {10, "", "r"}};
+
+class Clavier : public Parcours {
+ protected:
+  void SetUp() override {
+    Parcours::SetUp();
+    zone_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&zone_));
+    zone_.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(saisie_->parentWidget()));
+  }
+  QWidget* focus() const { return QApplication::focusWidget(); }
+  QString nomFocus() const { return focus() ? focus()->objectName() : QString(); }
+  void touche(Qt::Key k) {
+    ASSERT_NE(focus(), nullptr);
+    QTest::keyClick(focus(), k);
+    ++frappes_;
+  }
+  void lettres(const char* texte) {
+    for (const char* c = texte; *c; ++c) {
+      ASSERT_NE(focus(), nullptr);
+      QTest::keyClick(focus(), *c);
+      ++frappes_;
+    }
+  }
+  int frappes_ = 0;
+};
+
+}  // namespace
+
+// The weekly entry by keyboard alone, from the first key to the save dialog,
+// counted; the same entry by double-clicks and clicks saves the same bytes.
+TEST_F(Clavier, AWholeEntryByKeyboardAloneSavesWhatTheMouseSaves) {
+  DossierTemporaire dossier;
+  const std::string auClavier = dossier / "clavier.ord";
+  ASSERT_EQ(nomFocus(), "BoutonDom");
+  touche(Qt::Key_Space);
+  EXPECT_EQ(nomFocus(), "BoutonHJOui");
+  touche(Qt::Key_Down);
+  touche(Qt::Key_Space);
+  EXPECT_TRUE(p().controle<QRadioButton>("BoutonHJNon")->isChecked());
+  for (std::size_t k = 0; k < AlignementClavier.size(); ++k) {
+    const AuClavier& a = AlignementClavier[k];
+    SCOPED_TRACE(k + 1);
+    ASSERT_EQ(p().texte("NumJ"), QString::number(k + 1));
+    ASSERT_EQ(nomFocus(), "BoitePosition") << focus()->metaObject()->className();
+    lettres(a.position);
+    touche(Qt::Key_Return);
+    ASSERT_EQ(nomFocus(), "QNomJoueur");
+    lettres(a.lettres);
+    EXPECT_EQ(p().texte("QNomJoueur"), depuis1252(equipe_.emplacement(a.rang).Nom.texte()));
+    touche(Qt::Key_Return);
+    ASSERT_TRUE(plateforme_.messages.isEmpty()) << plateforme_.messages.join('\n').toStdString();
+  }
+  // The taker, among the eleven.
+  ASSERT_EQ(p().texte("NomJoueur"), "Tireur de Penalty");
+  ASSERT_EQ(nomFocus(), "QNomJoueur");
+  lettres("b");
+  touche(Qt::Key_Return);
+  // Home advantage: the first points edit shown is DF's.
+  ASSERT_EQ(p().texte("Choix"), "Avantage Domicile");
+  ASSERT_EQ(nomFocus(), "QAvDF");
+  lettres("6");
+  touche(Qt::Key_Return);
+  // Hard play, then motivation: "Oui", and "Fin" with no points; then the
+  // dialog, one more key: Enter on the name it proposes.
+  plateforme_.sauvegardes.push_back(QString::fromStdString(auClavier));
+  ++frappes_;
+  for (const char* question : {"Jeu Dur", "Points de Motivation"}) {
+    ASSERT_EQ(p().texte("Choix"), question);
+    ASSERT_EQ(nomFocus(), "BOui");
+    touche(Qt::Key_Return);
+    touche(Qt::Key_Return);
+  }
+  ASSERT_EQ(plateforme_.demandesSauvegarde.size(), 1u);
+  test::supprimerFermees();
+  EXPECT_TRUE(saisie_.isNull());
+  EXPECT_TRUE(plateforme_.messages.isEmpty()) << plateforme_.messages.join('\n').toStdString();
+  std::cout << "keystrokes of the whole entry: " << frappes_ << '\n';
+  EXPECT_LE(frappes_, 60);
+  EXPECT_EQ(frappes_, 50);
+
+  // The same by the mouse.
+  ouvrirSaisie();
+  p().cliquer("BoutonDom");
+  p().cliquer("BoutonHJNon");
+  const char* const positions[] = {"GB", "LB", "DF", "DF", "DF", "MT",
+                                   "MT", "MT", "AV", "AV", "AV"};
+  for (std::size_t k = 0; k < AlignementClavier.size(); ++k) {
+    if (k > 0) p().cliquer("JSuivant");
+    p().position(QString::fromLatin1(positions[k]));
+    doubleClic(AlignementClavier[k].rang);
+  }
+  p().cliquer("BoutonPeno");
+  doubleClic(12);
+  p().cliquer("BoutonSuite");
+  p().points({"", "", "6", "0", "0"});
+  p().cliquer("BOui");
+  p().points({"0", "0", "0", "0", "0"});
+  p().cliquer("BOui");
+  const std::string aLaSouris = dossier / "souris.ord";
+  plateforme_.sauvegardes.push_back(QString::fromStdString(aLaSouris));
+  p().points({"", "", "0", "0", "0"});
+  test::supprimerFermees();
+  EXPECT_TRUE(saisie_.isNull());
+  EXPECT_TRUE(plateforme_.messages.isEmpty()) << plateforme_.messages.join('\n').toStdString();
+  EXPECT_EQ(test::lireFichier(auClavier).size(), TEquipeMatch::Taille);
+  EXPECT_EQ(test::lireFichier(auClavier), test::lireFichier(aLaSouris));
 }

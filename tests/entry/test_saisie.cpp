@@ -220,7 +220,9 @@ TEST_F(Saisie, TheDesignAtCreation) {
   EXPECT_EQ(saisie_->font().family(), "MS Sans Serif");
   EXPECT_EQ(saisie_->font().pixelSize(), 10);
   EXPECT_EQ(saisie_->windowTitle(), "Saisie Equipe");
-  EXPECT_EQ(saisie_->size(), QSize(406, 291));
+  // The design's 406 x 291, widened for the line-up board at its right.
+  EXPECT_EQ(saisie_->size(), QSize(716, 291));
+  EXPECT_EQ(p().controle("TableauEquipe")->geometry().left(), 412);
 
   auto* boite = p().controle<QComboBox>("BoitePosition");
   EXPECT_TRUE(boite->isEditable());
@@ -243,10 +245,11 @@ TEST_F(Saisie, TabOrderFollowsTheDesign) {
       ordre << w->objectName();
     w = w->nextInFocusChain();
   } while (w != p().controle("QNomJoueur"));
-  EXPECT_EQ(ordre, (QStringList{"QNomJoueur", "JSuivant", "JPrecedent", "BoitePosition",
-                                "BoutonDom", "BoutonExt", "BoutonHJOui", "BoutonHJNon",
-                                "BoutonPeno", "BoutonSuite", "QAvGB", "QAvLB", "QAvDF", "QAvMT",
-                                "QAvAV", "BOui", "BNon", "BFin", "BPrecedent"}));
+  EXPECT_EQ(ordre, (QStringList{"QNomJoueur", "JSuivant",    "JPrecedent",  "BoitePosition",
+                                "BoutonDom",  "BoutonExt",   "BoutonHJOui", "BoutonHJNon",
+                                "BoutonPeno", "BoutonSuite", "QAvGB",       "QAvLB",
+                                "QAvDF",      "QAvMT",       "QAvAV",       "BOui",
+                                "BNon",       "BFin",        "BPrecedent",  "TableauEquipe"}));
 }
 
 TEST_F(Saisie, AnEntryStartsFromAClearedRecord) {
@@ -357,22 +360,27 @@ TEST_F(Saisie, FootballerStepsCheckAndMove) {
   EXPECT_EQ(p().controle<QComboBox>("BoitePosition")->currentText(), "GB");
 }
 
+// A position that is no code can only come back with a restored entry (a
+// file written elsewhere): "Suivant" still catches it.
 TEST_F(Saisie, AnUnknownZoneIsCaughtByTheNextStep) {
   ouvrir();
   choisir(true, false);
   placer({1, "GB"});
   p().cliquer("JSuivant");
-  placer({4, "df"});
-  EXPECT_EQ(p().texte("QNivM"), "4");
+  placer({4, "DF"});
+  EtatSaisie etat = saisie_->etat();
+  etat.equipe.emplacement(2).Pos.fixer("df");
+  saisie_->restaurer(etat);
+  EXPECT_EQ(p().texte("QNivM"), "5");
   p().cliquer("JSuivant");
   EXPECT_EQ(plateforme_.messages, QStringList{"Cette zone n'existe pas."});
   EXPECT_EQ(p().texte("NumJ"), "2");
   EXPECT_EQ(p().totaux(), (QStringList{"6", "0", "0", "0", "0"}));
 }
 
-// Typed with the box focused, then left for the team sheet as a manager
-// does: neither the typing nor the leaving turns the text into a list item.
-TEST_F(Saisie, APositionStaysAsTyped) {
+// Whatever is typed, the box holds one of the five codes or nothing, typed
+// with the box focused and then left for the team sheet as a manager does.
+TEST_F(Saisie, ThePositionBoxTurnsWhatIsTypedIntoACode) {
   ouvrir();
   choisir(true, false);
   zone_.activateWindow();
@@ -380,17 +388,25 @@ TEST_F(Saisie, APositionStaysAsTyped) {
   auto* boite = p().controle<QComboBox>("BoitePosition");
   boite->setFocus();
   ASSERT_TRUE(boite->lineEdit()->hasFocus());
-  p().position("g");
-  EXPECT_EQ(boite->currentText(), "g");
-  p().position("gb");
+  const std::pair<const char*, const char*> cas[] = {
+      {"g", "GB"},    {"l", "LB"},  {"d", "DF"},  {"m", "MT"},  {"a", "AV"},  {"G", "GB"},
+      {"gb", "GB"},   {"lb", "LB"}, {"df", "DF"}, {"mt", "MT"}, {"av", "AV"}, {"Av", "AV"},
+      {"x", ""},      {"1", ""},    {"é", ""},    {"xm", "MT"}, {"gm", "MT"}, {"mtx", "MT"},
+      {"gbgb", "GB"}, {" ", ""},    {"ma", "AV"}, {"dg", "GB"}, {"zzzz", ""}, {"b", ""}};
+  for (const auto& [tape, code] : cas) {
+    SCOPED_TRACE(tape);
+    p().position(QString::fromUtf8(tape));
+    EXPECT_EQ(boite->currentText(), QString::fromLatin1(code));
+  }
+  p().position("m");
   zone_.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(feuille_->parentWidget()));
   ASSERT_FALSE(boite->lineEdit()->hasFocus());
-  EXPECT_EQ(boite->currentText(), "gb");
+  EXPECT_EQ(boite->currentText(), "MT");
 
-  offrir(1);  // the goalkeeper: "gb" is not among his positions
+  offrir(1);  // the goalkeeper, out of his position: one level lower
   EXPECT_TRUE(plateforme_.messages.isEmpty());
   EXPECT_EQ(p().texte("QNivM"), "5");
-  EXPECT_EQ(saisie_->EquipeMatch().emplacement(1).Pos.texte(), "gb");
+  EXPECT_EQ(saisie_->EquipeMatch().emplacement(1).Pos.texte(), "MT");
 }
 
 TEST_F(Saisie, FootballerElevenLeadsToPenalty) {
@@ -466,9 +482,9 @@ TEST_F(Saisie, ThePenaltyTakerIsTheFootballerNamed) {
   EXPECT_EQ(p().texte("QNomJoueur"), "");
 
   p().cliquer("BoutonSuite");
-  p().taper("QNomJoueur", "benoît charrier");
+  p().taper("QNomJoueur", "Loïc Moreau");  // in the team, not in the line-up
   p().cliquer("BoutonSuite");
-  offrir(2);  // not in the line-up
+  offrir(2);  // him again, from the sheet
   p().cliquer("BoutonSuite");
   EXPECT_EQ(plateforme_.messages,
             (QStringList{"Veuillez entrer le nom du buteur.",
