@@ -291,6 +291,7 @@ void Tfenzbk::VoirEqMatch(Document doc) {
   auto* feuille = new TVisuaJournee;
   ajouterDocument(*zone_, feuille, true);
   feuille->setWindowTitle(legende("Eq. Match [", doc.nom));
+  feuille->setChemin(doc.chemin);
   feuille->Affiche(doc.equipeMatch);
 }
 

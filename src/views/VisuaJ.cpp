@@ -18,8 +18,9 @@ using namespace vues;
 
 namespace {
 
-// The client area of the designed 373 × 418 window.
-constexpr QSize TailleDessin(365, 391);
+// The client area of the designed 373 × 418 window, grown by a row for the
+// buttons that act on the orders file, below everything the design places.
+constexpr QSize TailleDessin(365, 391 + 36);
 constexpr int LongueurMax = 255;
 constexpr std::array<int, 11> YRangees{73, 88, 103, 117, 132, 147, 162, 177, 191, 206, 221};
 constexpr int XPos = 27, XNom = 93, XNiv = 220;
@@ -91,6 +92,12 @@ TVisuaJournee::TVisuaJournee(QWidget* parent) : QWidget(parent) {
   Button1 = bouton(panneau_, QStringLiteral("Button1"), QStringLiteral("Quitter"),
                    QRect(212, 361, 49, 25));
   connect(Button1, &QPushButton::clicked, this, &TVisuaJournee::Button1Click);
+  Modifier = bouton(panneau_, QStringLiteral("Modifier"), QStringLiteral("Modifier"),
+                    QRect(33, 396, 75, 25));
+  Envoyer = bouton(panneau_, QStringLiteral("Envoyer"), QStringLiteral("Envoyer par e-mail"),
+                   QRect(116, 396, 145, 25));
+  connect(Modifier, &QPushButton::clicked, this, [this] { emit modifierDemande(chemin_); });
+  connect(Envoyer, &QPushButton::clicked, this, [this] { emit envoiDemande(chemin_); });
 }
 
 void TVisuaJournee::creerEquipe() {

@@ -22,8 +22,16 @@ class TVisuaJournee : public QWidget {
   // Fills the sheet once; it keeps nothing but its labels' texts.
   void Affiche(TEquipeMatch equipe);
 
+  // The orders file shown, handed back by "Modifier" and "Envoyer par e-mail".
+  void setChemin(const QString& chemin) { chemin_ = chemin; }
+  const QString& chemin() const { return chemin_; }
+
   // A new document window opens at the design size.
   QSize sizeHint() const override;
+
+ signals:
+  void modifierDemande(const QString& chemin);
+  void envoiDemande(const QString& chemin);
 
  private:
   static constexpr int NbRangees = 11;
@@ -52,6 +60,9 @@ class TVisuaJournee : public QWidget {
   std::array<std::array<QLabel*, NbLignes>, NbRangsGrille> grille_{};
   std::array<int, NbLignes> centres_{};
   QPushButton* Button1 = nullptr;
+  QPushButton* Modifier = nullptr;
+  QPushButton* Envoyer = nullptr;
+  QString chemin_;
 };
 
 }  // namespace zbk

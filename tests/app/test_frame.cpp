@@ -131,7 +131,8 @@ TEST_F(Frame, EachOpenCommandShowsItsKindOfWindowCaptionedWithTheBareName) {
   EXPECT_EQ(c.legendes(), (QStringList{"Visualisation [Mon equipe.zbki]", "Eq. Match [j12.ord]",
                                        "Equipe [j12.cr]"}));
   EXPECT_NE(c.contenu<TVisualisation>(0), nullptr);
-  EXPECT_NE(c.contenu<TVisuaJournee>(1), nullptr);
+  ASSERT_NE(c.contenu<TVisuaJournee>(1), nullptr);
+  EXPECT_EQ(c.contenu<TVisuaJournee>(1)->chemin(), ordres);
   ASSERT_NE(c.contenu<TCR>(2), nullptr);
   EXPECT_EQ(c.contenu<TCR>(2)->findChild<QPlainTextEdit*>("Memo")->toPlainText(),
             QStringLiteral("Coup d'envoi\nBut !\n"));

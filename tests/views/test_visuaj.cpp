@@ -191,3 +191,37 @@ TEST(FeuilleMatch, TwoSheetsOfOneFileLiveApart) {
   EXPECT_EQ(texte(*seconde, "NMTsst"), "4");
   EXPECT_EQ(texte(*seconde, "nom3"), "");
 }
+
+// The two buttons hand back the orders file shown; they stand clear of every
+// control of the design.
+TEST(FeuilleMatch, ModifierAndEnvoyerHandBackTheOrdersFileAndCoverNothing) {
+  Cadre cadre;
+  auto* f = new TVisuaJournee;
+  ajouterDocument(cadre.zone, f, false);
+  f->setChemin(QStringLiteral("/ordres/j12 final.ord"));
+  f->Affiche(equipeMatch({{"GB", 5}}));
+  QStringList modifier, envoi;
+  QObject::connect(f, &TVisuaJournee::modifierDemande, [&](const QString& c) { modifier << c; });
+  QObject::connect(f, &TVisuaJournee::envoiDemande, [&](const QString& c) { envoi << c; });
+  auto* bModifier = controle<QPushButton>(*f, "Modifier");
+  auto* bEnvoyer = controle<QPushButton>(*f, "Envoyer");
+  ASSERT_TRUE(bModifier && bEnvoyer);
+  EXPECT_EQ(bModifier->text(), "Modifier");
+  EXPECT_EQ(bEnvoyer->text(), "Envoyer par e-mail");
+  QTest::mouseClick(bModifier, Qt::LeftButton);
+  EXPECT_EQ(modifier, QStringList{"/ordres/j12 final.ord"});
+  EXPECT_TRUE(envoi.isEmpty());
+  QTest::mouseClick(bEnvoyer, Qt::LeftButton);
+  EXPECT_EQ(envoi, QStringList{"/ordres/j12 final.ord"});
+  EXPECT_EQ(modifier.size(), 1);
+
+  QWidget* panneau = bModifier->parentWidget();
+  for (QPushButton* b : {bModifier, bEnvoyer}) {
+    EXPECT_TRUE(panneau->rect().contains(b->geometry())) << b->objectName().toStdString();
+    for (const QWidget* autre : panneau->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (autre == bModifier || autre == bEnvoyer) continue;
+      EXPECT_FALSE(autre->geometry().intersects(b->geometry()))
+          << b->objectName().toStdString() << " covers " << autre->objectName().toStdString();
+    }
+  }
+}
