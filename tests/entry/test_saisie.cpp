@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <filesystem>
 
 #include "entry/Fige.h"
@@ -877,4 +878,186 @@ TEST_F(Saisie, TheSaveProposesADatedNameBesideTheTeamFileThenOffersToSendTheOrde
     test::supprimerFermees();
     EXPECT_TRUE(saisie_.isNull());
   }
+}
+
+namespace {
+
+QTableWidget* tableau(const Pilote& p) {
+  return p.controle<QTableWidget>("TableauEquipe");
+}
+QStringList ligne(const Pilote& p, int r) {
+  QStringList l;
+  for (int c = 0; c < 4; ++c) l << tableau(p)->item(r, c)->text();
+  return l;
+}
+void cliquerLigne(const Pilote& p, int r) {
+  QTableWidget* t = tableau(p);
+  const QRect zone = t->visualRect(t->model()->index(r, 2));
+  QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, zone.center());
+}
+void taperDans(QWidget* w, const QString& texte) {
+  for (const QChar c : texte) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), {});
+}
+
+}  // namespace
+
+// The board shows the slots as they are filled, and reaches them: back
+// freely, forward over filled slots that pass the check of "Suivant".
+TEST_F(Saisie, TheLineUpBoardShowsAndReachesTheSlots) {
+  ouvrir();
+  choisir(true, false);
+  composer({Standard.begin(), Standard.begin() + 4});
+  EXPECT_EQ(ligne(p(), 0), (QStringList{"1", "GB", "Jean-Pierre Bréval", "6"}));
+  EXPECT_EQ(ligne(p(), 3), (QStringList{"4", "DF", "Hervé Castagnède", "5"}));
+  EXPECT_EQ(ligne(p(), 4), (QStringList{"5", "", "", ""}));
+  EXPECT_EQ(tableau(p())->item(11, 0)->text(), "Pen.");
+  EXPECT_EQ(tableau(p())->currentRow(), 3);
+  EXPECT_TRUE(tableau(p())->item(3, 2)->font().bold());
+  EXPECT_FALSE(tableau(p())->item(0, 2)->font().bold());
+
+  // Back by the mouse, forward by the keyboard over filled slots.
+  cliquerLigne(p(), 0);
+  EXPECT_EQ(p().texte("NumJ"), "1");
+  EXPECT_EQ(p().texte("QNomJoueur"), "Jean-Pierre Bréval");
+  EXPECT_FALSE(p().visible("JPrecedent"));
+  QTest::keyClick(tableau(p()), Qt::Key_Down);
+  QTest::keyClick(tableau(p()), Qt::Key_Down);
+  EXPECT_EQ(p().texte("NumJ"), "3");
+  EXPECT_TRUE(plateforme_.messages.isEmpty());
+
+  // Forward past the last filled slot: it stops at the first empty one.
+  cliquerLigne(p(), 8);
+  EXPECT_EQ(p().texte("NumJ"), "5");
+  EXPECT_EQ(plateforme_.messages, QStringList{Selectionnez});
+  EXPECT_EQ(tableau(p())->currentRow(), 4);
+
+  // A slot the check refuses stops the way forward there.
+  plateforme_.messages.clear();
+  cliquerLigne(p(), 2);
+  placer({1, "DF"});  // the goalkeeper again
+  EXPECT_EQ(ligne(p(), 2), (QStringList{"3", "DF", "Jean-Pierre Bréval", "5"}));
+  EXPECT_EQ(p().totaux(), (QStringList{"6", "3", "10", "0", "0"}));
+  cliquerLigne(p(), 4);
+  EXPECT_EQ(plateforme_.messages, QStringList{"Ce joueur est déjà séléctionné dans vote équipe"});
+  EXPECT_EQ(p().texte("NumJ"), "3");
+}
+
+// "Précédent" from the penalty step and from the questions, the taker's row,
+// and a row chosen from the questions: the points answered are asked again.
+TEST_F(Saisie, TheWayBackFromTheTakerAndTheQuestions) {
+  ouvrir();
+  jusquAuxPoints(true, false, Standard);
+  p().points({"", "", "2", "2", "2"});
+  ASSERT_EQ(p().texte("Choix"), "Jeu Dur");
+  EXPECT_EQ(saisie_->etat().equipe.AvDom, (Points{0, 0, 2, 2, 2}));
+  EXPECT_TRUE(p().visible("BPrecedent"));
+
+  p().cliquer("BPrecedent");
+  EXPECT_EQ(saisie_->etat().etape, EtapeSaisie::Tireur);
+  EXPECT_EQ(saisie_->etat().equipe.AvDom, Points{});
+  EXPECT_EQ(p().totaux(), (QStringList{"6", "3", "14", "15", "16"}));
+  EXPECT_FALSE(p().visible("PanneauAv"));
+  EXPECT_EQ(p().texte("QNomJoueur"), "Jean-Pierre Bréval");
+  // The choices stay shut while the taker is named.
+  EXPECT_FALSE(p().visible("BoutonExt"));
+
+  p().cliquer("JPrecedent");
+  EXPECT_EQ(p().texte("NumJ"), "11");
+  EXPECT_TRUE(p().visible("BoutonPeno"));
+  EXPECT_TRUE(p().visible("BoutonExt"));
+  EXPECT_EQ(p().texte("QNomJoueur"), "Rémi Laurençon");
+
+  // The taker's row is "Penalty"; from there, "Suite" asks from the first
+  // question again.
+  cliquerLigne(p(), 11);
+  ASSERT_EQ(saisie_->etat().etape, EtapeSaisie::Tireur);
+  p().cliquer("BoutonSuite");
+  EXPECT_EQ(p().texte("Choix"), "Avantage Domicile");
+  p().points({"", "", "2", "2", "2"});
+
+  // A row chosen from the questions.
+  cliquerLigne(p(), 4);
+  EXPECT_EQ(saisie_->etat().etape, EtapeSaisie::Joueurs);
+  EXPECT_EQ(p().texte("NumJ"), "5");
+  EXPECT_EQ(saisie_->etat().equipe.AvDom, Points{});
+  EXPECT_TRUE(plateforme_.messages.isEmpty()) << plateforme_.messages.join('\n').toStdString();
+}
+
+// The choices change until "Penalty"; the offside trap only when every
+// footballer placed still passes the offer check.
+TEST_F(Saisie, ChangingTheChoicesRechecksTheFootballersPlaced) {
+  ouvrir();
+  choisir(true, false);
+  composer({Standard.begin(), Standard.begin() + 3});  // a sweeper in slot 2
+  const EtatSaisie avant = saisie_->etat();
+
+  p().cliquer("BoutonHJOui");
+  EXPECT_EQ(plateforme_.messages, QStringList{"Vous jouez HJ, il n'y a pas de LB"});
+  EXPECT_EQ(saisie_->etat(), avant);
+  EXPECT_TRUE(p().controle<QRadioButton>("BoutonHJNon")->isChecked());
+  EXPECT_FALSE(p().controle<QRadioButton>("BoutonHJOui")->isChecked());
+
+  // Home or away changes freely.
+  plateforme_.messages.clear();
+  p().cliquer("BoutonExt");
+  EXPECT_TRUE(saisie_->etat().choix.exterieur);
+  EXPECT_FALSE(saisie_->etat().choix.domicile);
+
+  // The sweeper replaced: the offside trap is taken.
+  cliquerLigne(p(), 1);
+  placer({15, "DF"});
+  p().cliquer("BoutonHJOui");
+  EXPECT_TRUE(plateforme_.messages.isEmpty());
+  EXPECT_TRUE(saisie_->etat().choix.hjOui);
+  EXPECT_EQ(saisie_->EquipeMatch().JoueHJ, 1);
+}
+
+// The name field knows its own team: completion without regard to case or
+// accents, the team file's spelling stored, Enter offering as a double-click.
+TEST_F(Saisie, TheNameFieldCompletesAndEnterOffers) {
+  ouvrir();
+  choisir(true, false);
+  auto* nom = p().controle<QLineEdit>("QNomJoueur");
+  const std::pair<const char*, const char*> cas[] = {{"jea", "Jean-Pierre Bréval"},
+                                                     {"JEAN-PIERRE BRE", "Jean-Pierre Bréval"},
+                                                     {"herve", "Hervé Castagnède"},
+                                                     {"HERVÉ C", "Hervé Castagnède"},
+                                                     {"st", "Stéphane Lefèvre"},
+                                                     {"se", "Sébastien Maurel"},
+                                                     {"loic", "Loïc Moreau"},
+                                                     {"nicolas tet", "Nicolas Têtu"},
+                                                     {"gael le", "Gaël Le Goff"},
+                                                     {"zid", "zid"},
+                                                     {"Rémi Laurençon", "Rémi Laurençon"}};
+  for (const auto& [tape, montre] : cas) {
+    SCOPED_TRACE(tape);
+    nom->clear();
+    taperDans(nom, QString::fromUtf8(tape));
+    EXPECT_EQ(nom->text(), QString::fromUtf8(montre));
+  }
+  // Backspace takes the completion away, not what was typed.
+  nom->clear();
+  taperDans(nom, "jea");
+  QTest::keyClick(nom, Qt::Key_Backspace);
+  EXPECT_EQ(nom->text(), "Jea");
+
+  // Enter: unknown, refused, then accepted and on to the next slot.
+  p().position("d");
+  p().taper("QNomJoueur", "Zidane");
+  QTest::keyClick(nom, Qt::Key_Return);
+  EXPECT_EQ(plateforme_.messages, QStringList{"Joueur inconnu dans l'équipe : Zidane"});
+  p().taper("QNomJoueur", "frederic");
+  QTest::keyClick(nom, Qt::Key_Return);
+  EXPECT_EQ(plateforme_.messages.last(), "Ce joueur est indisponible pendant 2 Matchs");
+  EXPECT_EQ(p().texte("NumJ"), "1");
+  EXPECT_TRUE(saisie_->etat().equipe.emplacement(1).Nom.vide());
+
+  plateforme_.messages.clear();
+  p().taper("QNomJoueur", "HERVE");
+  QTest::keyClick(nom, Qt::Key_Return);
+  EXPECT_TRUE(plateforme_.messages.isEmpty());
+  EXPECT_EQ(p().texte("NumJ"), "2");
+  const TJoueur& place = saisie_->etat().equipe.emplacement(1);
+  EXPECT_EQ(place.Nom, equipe_.emplacement(4).Nom);
+  EXPECT_EQ(place.Pos.texte(), "DF");
 }
