@@ -2,6 +2,7 @@
 // the record its kind calls for.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Ecriture.h"
@@ -33,8 +34,13 @@ void NomSansChemin(std::string& nom);
 std::string NomAffiche(const std::string& chemin);
 
 // Reads the first `taille` bytes of a regular file, opened for reading only.
-// Anything that is not a regular file (a directory, a FIFO, a device) fails at
-// once instead of blocking. Throws ErreurES.
+// Anything that is not a regular file (a directory, a FIFO, a device) fails
+// instead of blocking. Throws ErreurES.
 void lireDebutFichier(const std::string& nom, unsigned char* dest, std::size_t taille);
+
+// The same, and returns how many bytes follow the first `taille`. Reads one
+// byte past them rather than asking the size: the common file, of exactly
+// the record's size, costs an open, two reads and a close.
+std::uint64_t lireRecordEtReste(const std::string& nom, unsigned char* dest, std::size_t taille);
 
 }  // namespace zbk

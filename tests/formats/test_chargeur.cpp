@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 
@@ -160,6 +162,28 @@ TEST(Chargeur, DevicesFailAtOnceInsteadOfReadingWithoutEnd) {
   unsigned char tampon[16];
   for (const char* dev : {"/dev/zero", "/dev/null", "/dev/urandom"})
     EXPECT_THROW(lireDebutFichier(dev, tampon, sizeof tampon), ErreurES) << dev;
+}
+
+TEST(Chargeur, TheBytesAfterTheRecordAreCounted) {
+  DossierTemporaire d;
+  const auto image = imageMatch();
+  const std::pair<std::size_t, std::uint64_t> cas[] = {{0, 0}, {1, 1}, {5, 5}, {20000, 20000}};
+  for (const auto& [ajout, attendu] : cas) {
+    std::vector<unsigned char> fichier(image.begin(), image.end());
+    fichier.resize(fichier.size() + ajout, 0x7A);
+    ecrireFichier(d / "j12.ord", fichier);
+    std::array<unsigned char, TEquipeMatch::Taille> lu{};
+    EXPECT_EQ(lireRecordEtReste(d / "j12.ord", lu.data(), lu.size()), attendu) << ajout;
+    EXPECT_TRUE(std::equal(lu.begin(), lu.end(), image.begin())) << ajout;
+  }
+  // A device that never ends is no file with bytes after its record.
+  std::array<unsigned char, 16> tampon{};
+  try {
+    lireRecordEtReste("/dev/zero", tampon.data(), tampon.size());
+    ADD_FAILURE() << "/dev/zero read as a file";
+  } catch (const ErreurES& e) {
+    EXPECT_EQ(e.code(), es::AccesRefuse);
+  }
 }
 
 TEST(Chargeur, MessagesByNumber) {
