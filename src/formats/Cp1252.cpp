@@ -45,7 +45,15 @@ int versCp1252(char32_t caractere) {
 std::string cp1252VersUtf8(std::string_view octets) {
   std::string s;
   s.reserve(octets.size());
-  for (char c : octets) ajouterUtf8(s, versUnicode(static_cast<std::uint8_t>(c)));
+  for (std::size_t i = 0; i < octets.size(); ++i) {
+    // ASCII runs are the same in both: copied whole.
+    std::size_t j = i;
+    while (j < octets.size() && static_cast<std::uint8_t>(octets[j]) < 0x80) ++j;
+    s.append(octets.data() + i, j - i);
+    if (j == octets.size()) break;
+    ajouterUtf8(s, versUnicode(static_cast<std::uint8_t>(octets[j])));
+    i = j;
+  }
   return s;
 }
 

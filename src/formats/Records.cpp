@@ -12,7 +12,7 @@ class Lecteur {
   explicit Lecteur(std::span<const std::uint8_t> octets) : octets_(octets) {}
 
   std::int32_t entier() {
-    auto o = octets_.subspan(pos_, 4);
+    const std::uint8_t* o = octets_.data() + pos_;
     pos_ += 4;
     const std::uint32_t v = std::uint32_t(o[0]) | std::uint32_t(o[1]) << 8 |
                             std::uint32_t(o[2]) << 16 | std::uint32_t(o[3]) << 24;
@@ -24,12 +24,10 @@ class Lecteur {
     std::copy_n(octets_.begin() + static_cast<std::ptrdiff_t>(pos_), N, dest.begin());
     pos_ += N;
   }
-  ShortString chaine() {
-    ShortString s;
-    bloc(s.octets);
-    return s;
-  }
-  TJoueur joueur();
+  // In place: a season's files are read by the ten thousand, and a
+  // footballer's two texts are most of his bytes.
+  void chaine(ShortString& s) { bloc(s.octets); }
+  void joueur(TJoueur& j);
   void equipe(TEquipeIni& e);
 
  private:
@@ -37,10 +35,9 @@ class Lecteur {
   std::size_t pos_ = 0;
 };
 
-TJoueur Lecteur::joueur() {
-  TJoueur j;
-  j.Nom = chaine();
-  j.Pos = chaine();
+void Lecteur::joueur(TJoueur& j) {
+  chaine(j.Nom);
+  chaine(j.Pos);
   j.Niv = entier();
   j.Age = entier();
   j.Dispo = octet();
@@ -48,12 +45,11 @@ TJoueur Lecteur::joueur() {
   for (std::int32_t* champ : {&j.PD, &j.JourneesIndispo, &j.Buts, &j.Matchs, &j.MatchsSt,
                               &j.MatchsLB, &j.MatchsDF, &j.MatchsMT, &j.MatchsAV})
     *champ = entier();
-  return j;
 }
 
 void Lecteur::equipe(TEquipeIni& e) {
-  e.NomEquipe = chaine();
-  for (auto& j : e.Joueur) j = joueur();
+  chaine(e.NomEquipe);
+  for (auto& j : e.Joueur) joueur(j);
   e.EnCaisse = entier();
   e.PV = entier();
   e.PM = entier();
@@ -115,7 +111,9 @@ void ShortString::fixer(std::string_view texte) {
 }
 
 TJoueur lireJoueur(std::span<const std::uint8_t, TJoueur::Taille> octets) {
-  return Lecteur(octets).joueur();
+  TJoueur j;
+  Lecteur(octets).joueur(j);
+  return j;
 }
 
 TEquipeIni lireEquipeIni(std::span<const std::uint8_t, TEquipeIni::Taille> octets) {
@@ -128,7 +126,7 @@ TEquipeMatch lireEquipeMatch(std::span<const std::uint8_t, TEquipeMatch::Taille>
   TEquipeMatch e;
   Lecteur l(octets);
   l.equipe(e);
-  e.TireurPeno = l.joueur();
+  l.joueur(e.TireurPeno);
   e.JoueHJ = l.octet();
   l.bloc(e.Bourrage);
   for (Points* p : {&e.AvDom, &e.AvMot, &e.AvJD})

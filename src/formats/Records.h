@@ -20,6 +20,10 @@ struct ShortString {
   bool vide() const { return octets[0] == 0; }
   // The first `longueur()` characters, as Windows-1252 bytes.
   std::string texte() const;
+  // The same characters without a copy, valid as long as the record.
+  std::string_view vue() const {
+    return {reinterpret_cast<const char*>(octets.data()) + 1, longueur()};
+  }
   // Writes the length and the characters (cut at 255); the rest stays.
   void fixer(std::string_view texte);
   // Empty text; the bytes after the length stay.

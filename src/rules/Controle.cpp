@@ -54,7 +54,7 @@ Constat offrirDeNouveau(const TJoueur& place, int i, const TJoueur& origine) {
 void verifierContreEquipe(Constat& c, const TJoueur& place, int i, const TEquipeIni& equipe) {
   std::optional<Constat> premier;
   for (int k = 1; k <= NbEffectif; ++k) {
-    if (equipe.emplacement(k).Nom.texte() != place.Nom.texte()) continue;
+    if (equipe.emplacement(k).Nom.vue() != place.Nom.vue()) continue;
     Constat essai = offrirDeNouveau(place, i, equipe.emplacement(k));
     if (essai.vide()) return;
     if (!premier) premier = std::move(essai);
@@ -71,12 +71,12 @@ void verifierEmplacement(Constat& c, const TEquipeMatch& ordres, int i, const TE
     c.ajouter(i, std::string(msg::EmplacementVide));
     return;
   }
-  const int ligne = ligneDuCode(j.Pos.texte());
+  const int ligne = ligneDuCode(j.Pos.vue());
   if (ligne < 0) c.ajouter(i, std::string(msg::ZoneInconnue));
   // The later of two slots holding him is the one in fault.
-  if (dejaPlace(alignement(ordres), j.Nom.texte(), i, i - 1))
+  if (dejaPlace(alignement(ordres), j.Nom.vue(), i, i - 1))
     c.ajouter(i, std::string(msg::DejaSelectionne));
-  if (!sansLibero(ordres.JoueHJ == 1, j.Pos.texte())) c.ajouter(i, std::string(msg::HJSansLB));
+  if (!sansLibero(ordres.JoueHJ == 1, j.Pos.vue())) c.ajouter(i, std::string(msg::HJSansLB));
   if (equipe && ligne >= 0) verifierContreEquipe(c, j, i, *equipe);
 }
 
@@ -84,11 +84,11 @@ void verifierEmplacement(Constat& c, const TEquipeMatch& ordres, int i, const TE
 
 std::vector<Probleme> verifierOrdres(const TEquipeMatch& ordres, const TEquipeIni* equipe) {
   Constat c;
-  if (equipe && equipe->NomEquipe.texte() != ordres.NomEquipe.texte())
+  if (equipe && equipe->NomEquipe.vue() != ordres.NomEquipe.vue())
     c.ajouter(0, std::string(msg::AutreEquipe));
   for (int i = 1; i <= NbTitulaires; ++i) verifierEmplacement(c, ordres, i, equipe);
   VerifNbJoueur(alignement(ordres), c.pour());
-  VerifTireur(alignement(ordres), ordres.TireurPeno.Nom.texte(), c.pour());
+  VerifTireur(alignement(ordres), ordres.TireurPeno.Nom.vue(), c.pour());
   const Repartition r = repartir(ordres);
   // Without the team, the most any team may give.
   VerifPointsOrdres(ordres, r.sousTotal, equipe ? equipe->PM : 7, c.pour());

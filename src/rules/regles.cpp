@@ -175,7 +175,7 @@ bool verif(Alignement slots, int numero, std::string_view nom, Totaux& niveaux,
   niveaux = {};
   for (const TJoueur& j : slots) {
     if (j.Pos.vide()) break;
-    const int ligne = ligneDuCode(j.Pos.texte());
+    const int ligne = ligneDuCode(j.Pos.vue());
     if (ligne < 0) {
       dire(sink, msg::ZoneInconnue);
       return false;
@@ -188,14 +188,14 @@ bool verif(Alignement slots, int numero, std::string_view nom, Totaux& niveaux,
 bool dejaPlace(Alignement slots, std::string_view nom, int numero, int dernier) {
   nom = court(nom);
   for (int i = 1; i <= dernier; ++i)
-    if (i != numero && slots[static_cast<std::size_t>(i - 1)].Nom.texte() == nom) return true;
+    if (i != numero && slots[static_cast<std::size_t>(i - 1)].Nom.vue() == nom) return true;
   return false;
 }
 
 bool VerifNbJoueur(Alignement slots, const Messages& sink) {
   std::array<int, NbLignes> nombre{};
   for (const TJoueur& j : slots) {
-    const int ligne = ligneDuCode(j.Pos.texte());
+    const int ligne = ligneDuCode(j.Pos.vue());
     if (ligne >= 0) ++nombre[static_cast<std::size_t>(ligne)];
   }
   Verdict v(sink);
@@ -219,7 +219,7 @@ bool VerifBalance(const Totaux& totaux, const Messages& sink) {
 const TJoueur* Verifpeno(Alignement slots, std::string_view nom) {
   nom = court(nom);
   const auto it = std::find_if(slots.begin(), slots.end(),
-                               [nom](const TJoueur& j) { return j.Nom.texte() == nom; });
+                               [nom](const TJoueur& j) { return j.Nom.vue() == nom; });
   return it == slots.end() ? nullptr : &*it;
 }
 

@@ -9,7 +9,7 @@
 
 namespace zbk::cli {
 
-enum class Action { Montrer, Verifier, Aide };
+enum class Action { Montrer, Verifier, Aide, Version };
 
 // Views into the program's arguments, which live as long as the program.
 struct Commande {
@@ -17,6 +17,10 @@ struct Commande {
   bool json = false;
   std::optional<std::string_view> equipe;  // --team, for check only
   std::vector<std::string_view> fichiers;
+  // --depuis: a file that lists more names, one a line ("-": standard input);
+  // -0: NUL bytes separate them instead.
+  std::optional<std::string_view> depuis;
+  bool nul = false;
 };
 
 // A command line that cannot be run; what() says why, in French.

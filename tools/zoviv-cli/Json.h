@@ -1,9 +1,11 @@
-// A small streaming JSON writer: values go straight to the stream, so one
-// document at a time is all the memory it needs.
+// A small JSON writer: each document is built as one line and goes to the
+// stream in one write when its outermost container closes, so one document
+// at a time is all the memory it needs.
 #pragma once
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +18,10 @@ void ecrireChaineJson(std::ostream& sortie, std::string_view utf8);
 
 class EcrivainJson {
  public:
-  explicit EcrivainJson(std::ostream& sortie) : sortie_(sortie) {}
+  explicit EcrivainJson(std::ostream& sortie) : sortie_(sortie) { tampon_.reserve(1024); }
+  ~EcrivainJson();
+  EcrivainJson(const EcrivainJson&) = delete;
+  EcrivainJson& operator=(const EcrivainJson&) = delete;
 
   EcrivainJson& debutObjet();
   EcrivainJson& finObjet();
@@ -34,8 +39,10 @@ class EcrivainJson {
   void avantValeur();
   void ouvrir(char c);
   void fermer(char c);
+  void ecrire();
 
   std::ostream& sortie_;
+  std::string tampon_;
   std::vector<bool> vide_;  // one per open container: nothing written in it yet
   bool apresCle_ = false;
 };

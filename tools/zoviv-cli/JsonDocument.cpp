@@ -8,7 +8,7 @@ namespace zbk::cli {
 namespace {
 
 void texte(EcrivainJson& json, const char* cle, const ShortString& valeur) {
-  json.cle(cle).texte(cp1252VersUtf8(valeur.texte()));
+  json.cle(cle).texte(cp1252VersUtf8(valeur.vue()));
 }
 
 void joueurComplet(EcrivainJson& json, const TJoueur& j) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "JsonDocument.h"
+#include "Noms.h"
 #include "Rapport.h"
 #include "Tableau.h"
 #include "Texte.h"
@@ -82,12 +83,22 @@ void ecrireEchec(std::ostream& sortie, std::ostream& erreurs, bool json, const s
 int montrer(const Commande& commande, std::ostream& sortie, std::ostream& erreurs) {
   int statut = 0;
   bool premier = true;
-  for (const std::string_view fichier : commande.fichiers) {
-    const std::string nom(fichier);
-    Document d;
+  Noms noms(commande, Selection::Documents);
+  Nom n;
+  // One for the whole batch: its two records are 23 KiB to clear.
+  Document d;
+  while (noms.suivant(n)) {
+    const std::string& nom = n.chemin;
+    d.genre.clear();
+    d.rapport.clear();
     try {
+      if (!n.erreur.empty()) throw Erreur(n.erreur);
       charger(nom, d);
     } catch (const Erreur& e) {
+      if (n.donne && estDossier(nom)) {
+        noms.parcourir(nom);
+        continue;
+      }
       ecrireEchec(sortie, erreurs, commande.json, nom, e.what());
       statut = 1;
       continue;

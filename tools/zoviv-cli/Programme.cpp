@@ -5,6 +5,7 @@
 #include "Arguments.h"
 #include "Montrer.h"
 #include "Verifier.h"
+#include "zbk/Version.h"
 
 namespace zbk::cli {
 
@@ -15,6 +16,7 @@ int lancer(const Commande& commande, std::ostream& sortie, std::ostream& erreurs
     case Action::Montrer: return montrer(commande, sortie, erreurs);
     case Action::Verifier: return verifier(commande, sortie);
     case Action::Aide: sortie << TexteUsage; return StatutOK;
+    case Action::Version: sortie << "zoviv-cli " << VersionProgramme << '\n'; return StatutOK;
   }
   return StatutUsage;
 }

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "Json.h"
+#include "Noms.h"
 #include "Tableau.h"
 #include "VerifOrdres.h"
 #include "formats/Chargeur.h"
+#include "formats/Entier.h"
 #include "formats/Erreurs.h"
 
 namespace zbk::cli {
@@ -18,22 +20,36 @@ void exigerGenre(const std::string& nom, Genre genre, const char* message) {
   if (genreDuNom(nom) != genre) throw Erreur(message);
 }
 
-std::vector<Probleme> verifierFichier(const std::string& nom, const TEquipeIni* equipe) {
+struct Verdict {
+  std::vector<Probleme> problemes;
+  bool illisible = false;  // the file itself could not be taken as orders
+};
+
+Verdict verifierFichier(const std::string& nom, const TEquipeIni* equipe) {
+  OctetsEquipeMatch image;
+  std::uint64_t reste = 0;
   try {
     exigerGenre(nom, Genre::EquipeMatch, "Ce n'est pas un fichier d'ordres (.ord ou .zbk)");
-    TEquipeMatch ordres;
-    LitEquipeMatch(nom, ordres);
-    return verifierOrdres(ordres, equipe);
+    reste = lireRecordEtReste(nom, image.data(), image.size());
   } catch (const Erreur& e) {
-    return {{0, e.what()}};
+    return {{{0, e.what()}}, true};
   }
+  Verdict v{verifierOrdres(lireEquipeMatch(image), equipe)};
+  // The program reads the first record alone; what follows may be another
+  // file's bytes, which the manager would want to know.
+  if (reste > 0)
+    v.problemes.insert(v.problemes.begin(),
+                       {0, "Le fichier contient " + IntToStr(static_cast<std::int64_t>(reste)) +
+                               " octets après l'enregistrement"});
+  return v;
 }
 
 void rapporterTexte(std::ostream& sortie, const std::string& nom,
                     const std::vector<Probleme>& problemes) {
-  const std::string fichier = ligneAffichable(nom);
-  if (problemes.empty()) sortie << fichier << ": OK\n";
-  for (const Probleme& p : problemes) sortie << fichier << ": " << texteProbleme(p) << '\n';
+  // Each line whole, in one write.
+  const std::string fichier = ligneAffichable(nom) + ": ";
+  if (problemes.empty()) sortie << fichier + "OK\n";
+  for (const Probleme& p : problemes) sortie << fichier + texteProbleme(p) + '\n';
 }
 
 void rapporterJson(std::ostream& sortie, const std::string& nom,
@@ -77,11 +93,21 @@ int verifier(const Commande& commande, std::ostream& sortie) {
     }
   }
   int statut = 0;
-  for (const std::string_view fichier : commande.fichiers) {
-    const std::string nom(fichier);
-    const std::vector<Probleme> problemes = verifierFichier(nom, equipe ? &*equipe : nullptr);
-    rapporter(sortie, commande.json, nom, problemes);
-    if (!problemes.empty()) statut = 1;
+  Noms noms(commande, Selection::Ordres);
+  Nom nom;
+  while (noms.suivant(nom)) {
+    if (!nom.erreur.empty()) {
+      rapporter(sortie, commande.json, nom.chemin, {{0, nom.erreur}});
+      statut = 1;
+      continue;
+    }
+    const Verdict v = verifierFichier(nom.chemin, equipe ? &*equipe : nullptr);
+    if (v.illisible && nom.donne && estDossier(nom.chemin)) {
+      noms.parcourir(nom.chemin);
+      continue;
+    }
+    rapporter(sortie, commande.json, nom.chemin, v.problemes);
+    if (!v.problemes.empty()) statut = 1;
   }
   return statut;
 }

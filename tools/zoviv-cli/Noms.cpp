@@ -1,0 +1,147 @@
+#include "Noms.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+
+#include "formats/Erreurs.h"
+
+namespace zbk::cli {
+
+namespace {
+
+// The end of the name, with its dot, without regard to case.
+bool finitPar(std::string_view nom, std::string_view fin) {
+  if (nom.size() < fin.size()) return false;
+  return std::equal(fin.begin(), fin.end(), nom.end() - static_cast<std::ptrdiff_t>(fin.size()),
+                    [](char a, char b) {
+                      return std::tolower(static_cast<unsigned char>(a)) ==
+                             std::tolower(static_cast<unsigned char>(b));
+                    });
+}
+
+bool retenu(std::string_view nom, Selection selection) {
+  if (finitPar(nom, ".ord") || finitPar(nom, ".zbk")) return true;
+  return selection == Selection::Documents &&
+         (finitPar(nom, ".zbki") || finitPar(nom, ".zbi") || finitPar(nom, ".cr"));
+}
+
+std::string messageSysteme(int erreur, const std::string& chemin) {
+  return messageES(codeES(erreur, chemin));
+}
+
+}  // namespace
+
+bool estDossier(const std::string& chemin) {
+  struct stat st {};
+  return ::stat(chemin.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+Noms::Noms(const Commande& commande, Selection selection)
+    : commande_(commande), selection_(selection) {}
+
+Noms::~Noms() {
+  if (liste_ != nullptr && liste_ != stdin) std::fclose(liste_);
+  std::free(ligne_);
+}
+
+bool Noms::suivant(Nom& nom) {
+  if (suivantDansDossier(nom)) return true;
+  if (argument_ < commande_.fichiers.size()) {
+    nom = {std::string(commande_.fichiers[argument_++]), true, {}};
+    return true;
+  }
+  return suivantDansListe(nom);
+}
+
+void Noms::parcourir(const std::string& dossier) {
+  DIR* flux = ::opendir(dossier.c_str());
+  if (flux == nullptr) {
+    dossierFautif_ = dossier;
+    erreurDossier_ = messageSysteme(errno, dossier);
+    return;
+  }
+  Niveau niveau{dossier.ends_with('/') ? dossier.substr(0, dossier.size() - 1) : dossier, {}, 0};
+  while (const dirent* e = ::readdir(flux)) {
+    const std::string_view n = e->d_name;
+    if (n == "." || n == "..") continue;
+    bool sousDossier = e->d_type == DT_DIR;
+    // Links to folders are not followed: a link to a parent would never end.
+    if (e->d_type == DT_UNKNOWN) {
+      struct stat st {};
+      sousDossier =
+          ::lstat((niveau.chemin + '/' + e->d_name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+    if (sousDossier || retenu(n, selection_))
+      niveau.entrees.push_back({std::string(n), sousDossier});
+  }
+  ::closedir(flux);
+  // By name, byte by byte: the same order on every run and every machine.
+  std::sort(niveau.entrees.begin(), niveau.entrees.end(),
+            [](const Entree& a, const Entree& b) { return a.nom < b.nom; });
+  pile_.push_back(std::move(niveau));
+}
+
+bool Noms::suivantDansDossier(Nom& nom) {
+  while (true) {
+    if (!erreurDossier_.empty()) {
+      nom = {std::move(dossierFautif_), false, std::move(erreurDossier_)};
+      erreurDossier_.clear();
+      return true;
+    }
+    if (pile_.empty()) return false;
+    Niveau& haut = pile_.back();
+    if (haut.suivante == haut.entrees.size()) {
+      pile_.pop_back();
+      continue;
+    }
+    const Entree& e = haut.entrees[haut.suivante++];
+    std::string chemin = haut.chemin + '/' + e.nom;
+    if (e.dossier) {
+      parcourir(chemin);  // may push: `haut` is not used after this
+      continue;
+    }
+    nom = {std::move(chemin), false, {}};
+    return true;
+  }
+}
+
+bool Noms::suivantDansListe(Nom& nom) {
+  if (!commande_.depuis) return false;
+  const std::string source(*commande_.depuis);
+  if (!listeOuverte_) {
+    listeOuverte_ = true;
+    liste_ = source == "-" ? stdin : std::fopen(source.c_str(), "re");
+    if (liste_ == nullptr) {
+      nom = {source, false, messageSysteme(errno, source)};
+      return true;
+    }
+  }
+  if (liste_ == nullptr) return false;
+  const int separateur = commande_.nul ? '\0' : '\n';
+  while (true) {
+    errno = 0;
+    const ssize_t n = ::getdelim(&ligne_, &capacite_, separateur, liste_);
+    if (n < 0) {
+      const int erreur = errno;
+      const bool echec = std::ferror(liste_) != 0;
+      if (liste_ != stdin) std::fclose(liste_);
+      liste_ = nullptr;
+      if (!echec) return false;
+      // The list broke off: the files named so far were done, the rest is lost.
+      nom = {source, false, messageSysteme(erreur != 0 ? erreur : EIO, source)};
+      return true;
+    }
+    std::size_t longueur = static_cast<std::size_t>(n);
+    if (longueur > 0 && ligne_[longueur - 1] == separateur) --longueur;
+    if (longueur == 0) continue;  // an empty line names nothing
+    nom = {std::string(ligne_, longueur), true, {}};
+    return true;
+  }
+}
+
+}  // namespace zbk::cli
