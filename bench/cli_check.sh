@@ -1,67 +1,97 @@
 #!/usr/bin/env bash
-# zoviv-cli check speed: checking N orders files (10,000 by default) against
-# reading the same files with cat, in one run, on files generated in a
-# temporary folder; then the peak memory for N/10 and N files, which stays
-# flat because the files are checked one record at a time.
+# zoviv-cli over a whole season, side by side with the floor: the same files
+# read by a plain C open/read/close loop (bench/plancher_lecture.c), names
+# from the same list. For each size (10,000 and 100,000 orders files by
+# default) the three programs run in turn, $essais rounds, page cache warm;
+# the best run of each counts. Then the peak memory of check with --depuis,
+# which must not grow with the number of files.
 #
-#   bench/cli_check.sh [N]
+#   bench/cli_check.sh [N...]
 #
-# Builds a Release zoviv-cli without Qt in build-bench/ (or $ZBK_BENCH_BUILD).
-# Exits 1 when check takes more than 1.5 times cat.
+# Times are CPU times (perf stat task-clock) when perf is there: on a shared
+# machine they hold still where the wall clock does not; the wall-clock best
+# is printed beside them. Builds a Release zoviv-cli without Qt in
+# build-bench/ (or $ZBK_BENCH_BUILD). Exits 1 when check passes 1.3 times the
+# floor or show --json 2 times.
 set -euo pipefail
 
 racine=$(cd "$(dirname "$0")/.." && pwd)
 construction=${ZBK_BENCH_BUILD:-$racine/build-bench}
-nombre=${1:-10000}
-essais=7
-cible=1.5
+tailles=("$@")
+((${#tailles[@]})) || tailles=(10000 100000)
+essais=${ZBK_BENCH_ESSAIS:-7}
+cible_check=1.3
+cible_json=2.0
 
 cmake -S "$racine" -B "$construction" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DZBK_QT=OFF -DZBK_TESTS=OFF >/dev/null
-ninja -C "$construction" zoviv-cli genere_ordres >/dev/null
+ninja -C "$construction" zoviv-cli genere_ordres plancher_lecture >/dev/null
 cli=$construction/tools/zoviv-cli/zoviv-cli
+plancher=$construction/tools/plancher_lecture
 
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
-mkdir "$dossier/petit" "$dossier/grand"
-"$construction/tools/genere_ordres" "$dossier/petit" $((nombre / 10))
-"$construction/tools/genere_ordres" "$dossier/grand" "$nombre"
-cd "$dossier/grand"
+avec_perf=false
+if command -v perf >/dev/null && perf stat -x, -e task-clock true >/dev/null 2>&1; then
+  avec_perf=true
+fi
 
-# Seconds of the fastest of $essais runs of the command, in this folder.
-meilleur() {
-  local min="" t
+# "CPU_MS WALL_MS" of one run of the command; check and show exit 1 here:
+# one generated file in ten has a fault.
+mesurer() {
+  local debut fin cpu=0
+  debut=$(date +%s%N)
+  if $avec_perf; then
+    perf stat -x, -e task-clock -o "$dossier/perf" -- "$@" >/dev/null 2>&1 || true
+    cpu=$(awk -F, '/task-clock/ { printf "%.1f", $1 }' "$dossier/perf")
+  else
+    "$@" >/dev/null 2>&1 || true
+  fi
+  fin=$(date +%s%N)
+  echo "$cpu $(((fin - debut) / 1000000))"
+}
+
+echec=0
+for nombre in "${tailles[@]}"; do
+  mkdir -p "$dossier/$nombre"
+  "$construction/tools/genere_ordres" "$dossier/$nombre" "$nombre"
+  liste=$dossier/liste-$nombre
+  find "$dossier/$nombre" -name '*.ord' | sort >"$liste"
+  declare -A cpu=() mur=()
+  "$plancher" --depuis "$liste" 2>/dev/null  # the files in the page cache for all
   for _ in $(seq "$essais"); do
-    t=$( { TIMEFORMAT=%R; time "$@" >/dev/null; } 2>&1 )
-    if [[ -z $min ]] || awk -v t="$t" -v m="$min" 'BEGIN { exit !(t < m) }'; then min=$t; fi
+    for prog in plancher verifier json; do
+      case $prog in
+        plancher) commande=("$plancher" --depuis "$liste") ;;
+        verifier) commande=("$cli" check --depuis "$liste") ;;
+        json) commande=("$cli" show --json --depuis "$liste") ;;
+      esac
+      read -r c m < <(mesurer "${commande[@]}")
+      if [[ -z ${cpu[$prog]:-} ]] || awk -v a="$c" -v b="${cpu[$prog]}" 'BEGIN{exit !(a<b)}'; then
+        cpu[$prog]=$c
+      fi
+      if [[ -z ${mur[$prog]:-} ]] || ((m < mur[$prog])); then mur[$prog]=$m; fi
+    done
   done
-  echo "$min"
-}
-
-verifier() { "$cli" check "$@" || [[ $? -eq 1 ]]; }  # 1: some files have faults, as generated
-lire() { cat "$@"; }
-
-lire ./*.ord >/dev/null  # the files in the page cache for both
-t_cat=$(meilleur lire ./*.ord)
-t_check=$(meilleur verifier ./*.ord)
-t_equipe=$(meilleur verifier --team "$racine/examples/zoviv.zbki" ./*.ord)
-quotient() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-ratio=$(quotient "$t_check" "$t_cat")
-ratio_equipe=$(quotient "$t_equipe" "$t_cat")
-
-rss() {  # peak resident memory in KiB of check over the files of a folder
-  # check exits 1 here: one generated file in ten has a fault.
-  (cd "$1" && { /usr/bin/time -f %M "$cli" check ./*.ord >/dev/null || true; } 2>&1 | tail -1)
-}
-
-echo "files:              $nombre orders files of 12092 bytes"
-echo "cat to /dev/null:   ${t_cat} s (best of $essais)"
-echo "zoviv-cli check:    ${t_check} s, ratio ${ratio} (target <= $cible)"
-echo "check --team:       ${t_equipe} s, ratio ${ratio_equipe}"
-rss_petit=$(rss "$dossier/petit")
-rss_grand=$(rss "$dossier/grand")
-echo "max RSS of check:   ${rss_petit} KiB for $((nombre / 10)) files, ${rss_grand} KiB for $nombre files"
-# What grows is the list of names on the command line, not the records read.
-echo "growth per file:    $(( (rss_grand - rss_petit) * 1024 / (nombre - nombre / 10) )) bytes" \
-  "(a record is 12092 bytes)"
-awk -v r="$ratio" -v c="$cible" 'BEGIN { exit !(r <= c) }'
+  ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+  if $avec_perf; then
+    r_check=$(ratio "${cpu[verifier]}" "${cpu[plancher]}")
+    r_json=$(ratio "${cpu[json]}" "${cpu[plancher]}")
+  else
+    r_check=$(ratio "${mur[verifier]}" "${mur[plancher]}")
+    r_json=$(ratio "${mur[json]}" "${mur[plancher]}")
+  fi
+  rss=$({ /usr/bin/time -f %M "$cli" check --depuis "$liste" >/dev/null || true; } 2>&1 | tail -1)
+  echo "$nombre orders files of 12092 bytes, names from a list, best of $essais:"
+  printf '  %-30s %8s ms CPU %6s ms wall\n' "open/read/close floor:" "${cpu[plancher]}" "${mur[plancher]}"
+  printf '  %-30s %8s ms CPU %6s ms wall  ratio %s (target <= %s)\n' "zoviv-cli check:" \
+    "${cpu[verifier]}" "${mur[verifier]}" "$r_check" "$cible_check"
+  printf '  %-30s %8s ms CPU %6s ms wall  ratio %s (target <= %s)\n' "zoviv-cli show --json:" \
+    "${cpu[json]}" "${mur[json]}" "$r_json" "$cible_json"
+  echo "  peak memory of check --depuis: $rss KiB"
+  awk -v r="$r_check" -v c="$cible_check" 'BEGIN { exit !(r <= c) }' || echec=1
+  awk -v r="$r_json" -v c="$cible_json" 'BEGIN { exit !(r <= c) }' || echec=1
+  rm -rf "${dossier:?}/$nombre"
+  unset cpu mur
+done
+exit "$echec"

@@ -19,8 +19,9 @@ struct Execution {
 };
 
 // `sortie` names where standard output goes; empty: a file that is read back.
+// `entree` names the file read as standard input; empty: none.
 inline Execution lancerCli(const std::vector<std::string>& arguments,
-                           const std::string& sortie = "") {
+                           const std::string& sortie = "", const std::string& entree = "") {
   DossierTemporaire d;
   const std::string fichierSortie = sortie.empty() ? d / "sortie" : sortie;
   const std::string fichierErreurs = d / "erreurs";
@@ -32,6 +33,8 @@ inline Execution lancerCli(const std::vector<std::string>& arguments,
     const int out = ::open(fichierSortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = ::open(fichierErreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(127);
+    const int in = ::open(entree.empty() ? "/dev/null" : entree.c_str(), O_RDONLY);
+    if (in < 0 || ::dup2(in, 0) < 0) ::_exit(127);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }

@@ -41,6 +41,20 @@ TEST(Arguments, HelpNeedsNoFile) {
     EXPECT_EQ(lire({aide}).action, Action::Aide) << aide;
 }
 
+TEST(Arguments, AListOfNamesMayStandForTheFiles) {
+  const Commande c = lire({"check", "--depuis", "-", "-0"});
+  EXPECT_EQ(c.depuis, "-");
+  EXPECT_TRUE(c.nul);
+  EXPECT_TRUE(c.fichiers.empty());
+  const Commande avec = lire({"show", "a.zbki", "--depuis=saison.txt", "b.ord"});
+  EXPECT_EQ(avec.depuis, "saison.txt");
+  EXPECT_FALSE(avec.nul);
+  EXPECT_EQ(avec.fichiers, (std::vector<std::string_view>{"a.zbki", "b.ord"}));
+  // After "--", -0 is a file's name.
+  EXPECT_EQ(lire({"show", "--", "-0"}).fichiers, std::vector<std::string_view>{"-0"});
+  EXPECT_EQ(lire({"--version"}).action, Action::Version);
+}
+
 struct CasUsage {
   std::vector<std::string_view> args;
   const char* message;
@@ -60,6 +74,10 @@ TEST(Arguments, UsageErrorsSayWhat) {
       // What is quoted back cannot drive the terminal nor break the line.
       {{"show", "--\x1b[2J\n", "a.ord"}, "option inconnue : --?[2J?"},
       {{"sh\xffow", "a.ord"}, "commande inconnue : sh\xEF\xBF\xBDow"},
+      {{"check", "-0", "a.ord"}, "-0 ne sert qu'avec --depuis"},
+      {{"check", "--depuis"}, "--depuis demande une liste de fichiers"},
+      {{"show", "--depuis=", "a.ord"}, "--depuis demande une liste de fichiers"},
+      {{"check", "--depuis", "a", "--depuis=b"}, "--depuis est donné deux fois"},
   };
   for (const CasUsage& c : cas) {
     try {
