@@ -22,6 +22,7 @@
 #include "platform/Disposition.h"
 #include "platform/Documents.h"
 #include "platform/Garde.h"
+#include "platform/NomSysteme.h"
 #include "platform/Plateforme.h"
 #include "platform/Texte.h"
 #include "views/CRLect.h"
@@ -64,9 +65,9 @@ QString filtreDuGenre(const QString& genre) {
   return QStringLiteral("Compte Rendu ZBK (*.cr)|*.cr");
 }
 
-// Names reach the file system in the system's own encoding.
+// Names reach the file system as the bytes they came from.
 std::string versSysteme(const QString& chemin) {
-  return QFile::encodeName(chemin).toStdString();
+  return nomVersSysteme(chemin).toStdString();
 }
 
 QString legende(const char* debut, const QString& nom) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <set>
+#include <sstream>
 
 #include "Cadre.h"
+#include "app/LigneCommande.h"
 #include "app/Programme.h"
 #include "entry/saisieJ.h"
 #include "examples/Exemple.h"
 #include "formats/Chargeur.h"
+#include "platform/NomSysteme.h"
 #include "views/VisuaJ.h"
 #include "views/visua.h"
 #include "zbk/Version.h"
@@ -122,4 +126,123 @@ TEST(Programme, WindowsKeepTheirOwnCaptions) {
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("zoviv"));
   // Wayland and the task bar find the desktop entry by the application id.
   EXPECT_EQ(QGuiApplication::desktopFileName(), QLatin1String(IdApplication));
+}
+
+namespace {
+
+// The frame started as main starts it, from the command line's bytes.
+std::unique_ptr<Cadre> demarrerDepuis(const std::vector<std::string>& argv,
+                                      std::deque<int> reponses = {}) {
+  std::vector<const char*> c{"zoviv"};
+  for (const std::string& a : argv) c.push_back(a.c_str());
+  const LigneCommande ligne = lireLigneCommande(argumentsDuSysteme(int(c.size()), c.data()));
+  EXPECT_EQ(ligne.demande, Demande::Ouvrir);
+  auto cadre = std::make_unique<Cadre>(ligne.fichiers);
+  cadre->plateforme.modaux = std::move(reponses);
+  cadre->fenetre.show();
+  cadre->fenetre.lancement();
+  traiterEvenements();
+  return cadre;
+}
+
+}  // namespace
+
+TEST(LigneCommande, OptionsAndFilesAreToldApart) {
+  const std::set<QString> existants{"--help", "Mes -Documents/x.zbki"};
+  const auto existe = [&](const QString& n) { return existants.count(n) > 0; };
+  const struct {
+    QStringList arguments;
+    Demande demande;
+    bool nouvelleFenetre;
+    QStringList fichiers;
+    QString inconnue;
+  } cas[] = {
+      {{}, Demande::Ouvrir, false, {}, {}},
+      {{"j12.ord", "x.cr"}, Demande::Ouvrir, false, {"j12.ord", "x.cr"}, {}},
+      {{"-h"}, Demande::Aide, false, {}, {}},
+      {{"j12.ord", "--version"}, Demande::Version, false, {"j12.ord"}, {}},
+      {{"-v", "-h"}, Demande::Version, false, {}, {}},
+      {{"--nouvelle-fenetre", "a.ord"}, Demande::Ouvrir, true, {"a.ord"}, {}},
+      // A file of that name exists: it is a file.
+      {{"--help"}, Demande::Ouvrir, false, {"--help"}, {}},
+      {{"Mes", "-Documents/x.zbki"}, Demande::Ouvrir, false, {"Mes", "-Documents/x.zbki"}, {}},
+      {{"--", "--version", "-x"}, Demande::Ouvrir, false, {"--version", "-x"}, {}},
+      {{"-"}, Demande::Ouvrir, false, {"-"}, {}},
+      // A mistake is never half obeyed.
+      {{"--aide"}, Demande::OptionInconnue, false, {}, "--aide"},
+      {{"-h", "a.ord", "-x", "-y"}, Demande::OptionInconnue, false, {"a.ord"}, "-x"},
+  };
+  for (const auto& c : cas) {
+    const LigneCommande l = lireLigneCommande(c.arguments, existe);
+    const QString quoi = c.arguments.join(QLatin1Char(' '));
+    EXPECT_EQ(l.demande, c.demande) << quoi.toStdString();
+    EXPECT_EQ(l.nouvelleFenetre, c.nouvelleFenetre) << quoi.toStdString();
+    EXPECT_EQ(l.fichiers, c.fichiers) << quoi.toStdString();
+    EXPECT_EQ(l.optionInconnue, c.inconnue) << quoi.toStdString();
+  }
+}
+
+TEST(LigneCommande, HelpVersionAndMistakesAreAnsweredWithoutAWindow) {
+  const auto repondre = [](QStringList arguments, std::string& sortie, std::string& erreurs) {
+    std::ostringstream s, e;
+    const auto statut = repondreSansFenetre(
+        lireLigneCommande(arguments, [](const QString&) { return false; }), s, e);
+    sortie = s.str();
+    erreurs = e.str();
+    return statut;
+  };
+  std::string sortie, erreurs;
+  EXPECT_EQ(repondre({"--help"}, sortie, erreurs), 0);
+  EXPECT_EQ(sortie.rfind("Usage : zoviv [--nouvelle-fenetre] [FICHIER...]\n", 0), 0u) << sortie;
+  for (const char* option : {"--nouvelle-fenetre", "-h, --help", "-v, --version", "Statut : 0"})
+    EXPECT_NE(sortie.find(option), std::string::npos) << option;
+  EXPECT_EQ(erreurs, "");
+
+  EXPECT_EQ(repondre({"-v"}, sortie, erreurs), 0);
+  EXPECT_EQ(sortie, std::string("zoviv ") + VersionProgramme + "\n");
+  EXPECT_EQ(erreurs, "");
+
+  const std::string latin1 = "--\xe9t\xe9";
+  // Said with the bytes it was given.
+  EXPECT_EQ(
+      repondre({"a.ord", nomDepuisSysteme(QByteArray::fromStdString(latin1))}, sortie, erreurs),
+      StatutLigneIncorrecte);
+  EXPECT_EQ(sortie, "");
+  EXPECT_EQ(erreurs, "zoviv : option inconnue : " + latin1 +
+                         "\nEssayez « zoviv --help » pour la liste des options.\n");
+
+  EXPECT_EQ(repondre({"a.ord"}, sortie, erreurs), std::nullopt);
+  EXPECT_EQ(sortie + erreurs, "");
+
+  std::ostringstream pleine, e;
+  pleine.setstate(std::ios::badbit);
+  EXPECT_EQ(repondreSansFenetre(lireLigneCommande({"--version"}), pleine, e),
+            StatutEcritureImpossible);
+  EXPECT_EQ(e.str(), "zoviv : écriture impossible sur la sortie\n");
+}
+
+TEST(Demarrage, FilesNamedByTheSystemsBytesOpen) {
+  DossierTemporaire d;
+  // An older name in Latin-1, which QFile's own conversion cannot find.
+  const std::string latin1 = d / "\xe9quipe.ord";
+  ecrireFichier(latin1, octets(TEquipeMatch{}));
+  std::filesystem::create_directories(d / "Mes Documents");
+  ecrireFichier(d / "Mes Documents/lyon.zbki", octets(equipeExemple()));
+  {
+    auto c = demarrerDepuis({latin1});
+    EXPECT_TRUE(c->plateforme.erreurs.isEmpty()) << c->plateforme.erreurs.join('|').toStdString();
+    ASSERT_EQ(c->documents().size(), 1);
+    EXPECT_NE(c->contenu<TVisuaJournee>(0), nullptr);
+    EXPECT_TRUE(c->legendes().at(0).endsWith(QStringLiteral("quipe.ord]")));
+  }
+  {
+    auto c = demarrerDepuis({d / "Mes", "Documents/lyon.zbki"}, {mrNon});
+    EXPECT_EQ(c->legendes(), QStringList{"Visualisation [lyon.zbki]"});
+  }
+  {
+    auto c = demarrerDepuis({d / "absent.ord"});
+    ASSERT_EQ(c->plateforme.erreurs.size(), 1);
+    EXPECT_TRUE(c->plateforme.erreurs.at(0).startsWith(QStringLiteral("Fichier introuvable")));
+    EXPECT_TRUE(c->documents().isEmpty());
+  }
 }

@@ -1,0 +1,19 @@
+// File names as the system gives them: bytes, mostly UTF-8. QFile's own
+// conversion turns the bytes of an older Latin-1 name into U+FFFD, and the
+// file can no longer be found; here such a byte is kept as the lone
+// surrogate U+DC00 + byte, and goes back to the same byte.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace zbk {
+
+QString nomDepuisSysteme(const QByteArray& octets);
+// The same bytes as QFile::encodeName for every name that is valid text.
+QByteArray nomVersSysteme(const QString& nom);
+
+// Whether the system knows that name (a file, a folder, anything).
+bool existeSurSysteme(const QString& nom);
+
+}  // namespace zbk
