@@ -1,10 +1,21 @@
 #include "CRLect.h"
 
 #include <QFile>
+#include <QMimeData>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+#include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <string>
+#include <string_view>
 
 #include "Ressources.h"
 #include "formats/CompteRendu.h"
@@ -20,8 +31,153 @@ namespace {
 constexpr int LignesVides = 100;
 constexpr QSize TailleDefaut(600, 420);
 
+// A line is laid out and drawn whole: one of megabytes would freeze the
+// window for seconds at every resize. Longer lines are kept in pieces of at
+// most this many bytes, each wrapping at the window's edge on its own.
+constexpr std::size_t LongueurMorceau = 4096;
+// A piece marked so follows the previous one on the same line of the report.
+constexpr int Suite = 1;
+
 bool finitParCr(const QString& chemin) {
   return chemin.endsWith(u"cr", Qt::CaseInsensitive);
+}
+
+// Where the line that starts at `debut` ends, and where the next one starts:
+// after a CR LF, a lone CR or a lone LF.
+std::pair<std::size_t, std::size_t> finDeLigne(std::string_view texte, std::size_t debut) {
+  const std::size_t fin = std::min(texte.find_first_of("\r\n", debut), texte.size());
+  const bool crlf = texte.substr(fin).starts_with("\r\n");
+  return {fin, fin + (crlf ? 2 : 1)};
+}
+
+bool lignesCourtes(std::string_view texte) {
+  for (std::size_t debut = 0; debut <= texte.size();) {
+    const auto [fin, suivante] = finDeLigne(texte, debut);
+    if (fin - debut > LongueurMorceau) return false;
+    debut = suivante;
+  }
+  return true;
+}
+
+// The bytes of the next piece of `ligne`: a whole character, and after a
+// blank when one is near the limit, so that the break looks like a wrap.
+std::size_t morceau(std::string_view ligne) {
+  if (ligne.size() <= LongueurMorceau) return ligne.size();
+  std::size_t n = LongueurMorceau;
+  while ((static_cast<unsigned char>(ligne[n]) & 0xC0) == 0x80) --n;
+  const std::size_t blanc = ligne.find_last_of(" \t", n - 1);
+  if (blanc != std::string_view::npos && blanc >= n - LongueurMorceau / 8) return blanc + 1;
+  return n;
+}
+
+// The text area of a report: copying leaves out the breaks between pieces.
+class MemoRapport : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  QMimeData* createMimeDataFromSelection() const override {
+    const QTextCursor c = textCursor();
+    QTextBlock b = document()->findBlock(c.selectionStart()).next();
+    while (b.isValid() && b.position() <= c.selectionEnd() && b.userState() != Suite) b = b.next();
+    if (!b.isValid() || b.position() > c.selectionEnd())
+      return QPlainTextEdit::createMimeDataFromSelection();
+    auto* donnees = new QMimeData;
+    donnees->setText(sansCoutures(c));
+    return donnees;
+  }
+
+ private:
+  // The selection as plain text, each line of the report whole.
+  QString sansCoutures(const QTextCursor& c) const {
+    const QString choisi = c.selectedText();
+    const int debut = c.selectionStart();
+    QString texte;
+    texte.reserve(choisi.size());
+    qsizetype pris = 0;
+    for (QTextBlock b = document()->findBlock(debut).next();
+         b.isValid() && b.position() <= c.selectionEnd(); b = b.next()) {
+      const qsizetype separateur = b.position() - 1 - debut;
+      texte += QStringView(choisi).mid(pris, separateur - pris);
+      if (b.userState() != Suite) texte += u'\n';
+      pris = separateur + 1;
+    }
+    texte += QStringView(choisi).mid(pris);
+    return texte.replace(QChar::Nbsp, u' ');
+  }
+};
+
+// Fills a document with text decoded from UTF-8 in lots of bounded size, so
+// that the report's text is never held whole beside the document's.
+class Remplissage {
+ public:
+  explicit Remplissage(QTextDocument* document)
+      : curseur(document), lot(TailleLot, Qt::Uninitialized), sortie(lot.data()) {
+    curseur.beginEditBlock();
+  }
+  ~Remplissage() {
+    vider();
+    curseur.endEditBlock();
+  }
+  // `utf8`: whole characters, at most a piece.
+  void ecrire(std::string_view utf8) {
+    if (ecrit() + static_cast<qsizetype>(utf8.size()) + 1 > TailleLot) vider();
+    sortie = decodeur.appendToBuffer(sortie, QByteArrayView(utf8.data(), ssize(utf8)));
+  }
+  void aLaLigne() { *sortie++ = u'\n'; }
+  // Where the next character goes in the document.
+  qsizetype position() const { return avant + ecrit(); }
+
+ private:
+  static constexpr qsizetype TailleLot = qsizetype{1} << 20;
+  qsizetype ecrit() const { return sortie - lot.constData(); }
+  void vider() {
+    curseur.insertText(QString(lot.constData(), ecrit()));
+    avant += ecrit();
+    sortie = lot.data();
+  }
+
+  QTextCursor curseur;
+  QStringDecoder decodeur{QStringDecoder::Utf8};
+  QString lot;
+  QChar* sortie;
+  qsizetype avant = 0;
+};
+
+// Every line end becomes one break, and a line longer than a piece is cut
+// into pieces; gives where each piece that goes on the line before starts.
+std::vector<qsizetype> remplir(QTextDocument* document, std::string_view texte) {
+  std::vector<qsizetype> suites;
+  Remplissage remplissage(document);
+  for (std::size_t debut = 0; debut <= texte.size();) {
+    const auto [fin, suivante] = finDeLigne(texte, debut);
+    std::string_view ligne = texte.substr(debut, fin - debut);
+    while (true) {
+      const std::size_t n = morceau(ligne);
+      remplissage.ecrire(ligne.substr(0, n));
+      ligne.remove_prefix(n);
+      if (ligne.empty()) break;
+      remplissage.aLaLigne();
+      suites.push_back(remplissage.position());
+    }
+    if (fin < texte.size()) remplissage.aLaLigne();
+    debut = suivante;
+  }
+  return suites;
+}
+
+// A line of the report longer than a piece goes on in blocks marked `Suite`.
+void remplirParMorceaux(QPlainTextEdit* memo, std::string&& octets) {
+  memo->setPlainText(QString());
+  QTextDocument* document = memo->document();
+  const bool annulation = document->isUndoRedoEnabled();
+  document->setUndoRedoEnabled(false);
+  const std::vector<qsizetype> suites = remplir(document, octets);
+  document->setUndoRedoEnabled(annulation);
+  std::string().swap(octets);
+  for (const qsizetype position : suites)
+    document->findBlock(static_cast<int>(position)).setUserState(Suite);
+  memo->moveCursor(QTextCursor::Start);
 }
 
 }  // namespace
@@ -31,7 +187,7 @@ TCR::TCR(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("CR"));
   setWindowIcon(iconeVue(QStringLiteral("CRLect")));
   setAttribute(Qt::WA_DeleteOnClose);
-  Memo = new QPlainTextEdit(this);
+  Memo = new MemoRapport(this);
   Memo->setObjectName(QStringLiteral("Memo"));
   Memo->setFont(police(QStringLiteral("Courier New"), 11, QFont::TypeWriter));
   QPalette p = Memo->palette();
@@ -51,9 +207,19 @@ TCR::TCR(QWidget* parent) : QWidget(parent) {
 
 void TCR::Charge(const QString& chemin) {
   if (!finitParCr(chemin)) return;
-  const std::string texte =
-      compteRenduEnUtf8(lireCompteRendu(QFile::encodeName(chemin).toStdString()));
-  Memo->setPlainText(QString::fromStdString(finsDeLigne(texte, "\r\n")));
+#ifdef __GLIBC__
+  // A report's bytes, their conversions and the document's text, which grows
+  // by copies, are as large as the report: inside the heap each would stay
+  // with the process once freed. Blocks of a mebibyte or more are mapped on
+  // their own and given back at once.
+  static const int grandsBlocsAPart = ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  Q_UNUSED(grandsBlocsAPart);
+#endif
+  std::string texte = compteRenduEnUtf8(lireCompteRendu(QFile::encodeName(chemin).toStdString()));
+  if (lignesCourtes(texte))
+    Memo->setPlainText(QString::fromStdString(finsDeLigne(texte, "\n")));
+  else
+    remplirParMorceaux(Memo, std::move(texte));
   Memo->setReadOnly(true);
 }
 

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "platform/Garde.h"
 #include "support/Fichiers.h"
@@ -160,5 +166,106 @@ TEST_F(Rapport, LongLinesWrapAtTheWindowEdgeWithoutAHorizontalScrollBar) {
   chargerTexte(std::string(500, 'x') + "\nfin");
   QCoreApplication::processEvents();
   EXPECT_GT(memo().document()->firstBlock().layout()->lineCount(), 1);
+  EXPECT_FALSE(memo().horizontalScrollBar()->isVisible());
+}
+
+namespace {
+
+// What the clipboard holds after the keys of "select all" and "copy".
+QString toutCopier(QPlainTextEdit& memo) {
+  QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
+  return QGuiApplication::clipboard()->text();
+}
+
+int plusLongBloc(const QPlainTextEdit& memo) {
+  int n = 0;
+  for (QTextBlock b = memo.document()->firstBlock(); b.isValid(); b = b.next())
+    n = std::max(n, b.length());
+  return n;
+}
+
+std::string repete(std::string_view motif, std::size_t fois) {
+  std::string s;
+  for (std::size_t k = 0; k < fois; ++k) s += motif;
+  return s;
+}
+
+}  // namespace
+
+// Lines of megabytes are shown in pieces that the window lays out quickly;
+// nothing of the text is lost, changed or added, and copying gives it back
+// line by line as the file has it.
+TEST_F(Rapport, VeryLongLinesAreShownAndCopiedWhole) {
+  struct Cas {
+    const char* quoi;
+    std::string octets;
+    QString texte;  // line ends as \n
+  };
+  const std::string mots = repete("le ballon roule\t", 2000);
+  const std::string x = repete("x", 20000);
+  const Cas cas[] = {
+      {"words", mots, QString::fromStdString(mots)},
+      {"no blank", x, QString::fromStdString(x)},
+      {"two-byte letters", repete("\xC3\xA9", 9000), QString(9000, u'é')},
+      {"four-byte letters", repete("\xF0\x9D\x84\x9E", 5000),
+       QString::fromUtf8(repete("\xF0\x9D\x84\x9E", 5000))},
+      {"Windows-1252", repete("\xE9t\xE9 ", 3000), QString::fromUtf8(repete("été ", 3000))},
+      {"between short lines",
+       "d\xC3\xA9"
+       "but\r\n" +
+           x + "\rfin\n\n",
+       "début\n" + QString::fromStdString(x) + "\nfin\n\n"},
+      {"the largest report on one line", repete("abcdefg ", TCR::Capacite / 8),
+       QString::fromStdString(repete("abcdefg ", TCR::Capacite / 8))},
+  };
+  for (const Cas& c : cas) {
+    chargerTexte(c.octets);
+    EXPECT_TRUE(memo().isReadOnly()) << c.quoi;
+    EXPECT_LE(plusLongBloc(memo()), 4097) << c.quoi;
+    const QString copie = toutCopier(memo());
+    EXPECT_EQ(copie.size(), c.texte.size()) << c.quoi;
+    EXPECT_TRUE(copie == c.texte) << c.quoi;
+  }
+  EXPECT_TRUE(plateforme.erreurs.isEmpty());
+}
+
+TEST_F(Rapport, ASelectionAcrossPiecesCopiesTheTextBetween) {
+  std::string octets;
+  for (int k = 0; k < 3000; ++k) octets += "mot" + std::to_string(k) + ' ';
+  chargerTexte(octets);
+  const QString texte = QString::fromStdString(octets);
+  // One line in the file: each break the document shows is between pieces.
+  const QString montre = memo().toPlainText();
+  ASSERT_GT(montre.count(u'\n'), 3);
+  std::vector<int> place;  // where each character of the file is shown
+  for (int k = 0; k < montre.size(); ++k)
+    if (montre[k] != u'\n') place.push_back(k);
+  place.push_back(montre.size());
+  ASSERT_EQ(place.size(), static_cast<std::size_t>(texte.size()) + 1);
+
+  const int apresCoupure = static_cast<int>(montre.indexOf(u'\n') - 1);
+  const int fins[][2] = {{0, 4},
+                         {3, 9000},
+                         {apresCoupure, apresCoupure + 3},
+                         {4100, 12000},
+                         {10, static_cast<int>(texte.size())}};
+  for (const auto& [debut, fin] : fins) {
+    QTextCursor curseur(memo().document());
+    curseur.setPosition(place[debut]);
+    curseur.setPosition(place[fin], QTextCursor::KeepAnchor);
+    memo().setTextCursor(curseur);
+    QTest::keyClick(&memo(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), texte.mid(debut, fin - debut))
+        << debut << ' ' << fin;
+  }
+}
+
+TEST_F(Rapport, VeryLongLinesStillWrapAtTheWindowEdge) {
+  fenetre.resize(300, 200);
+  fenetre.show();
+  chargerTexte(repete("x", 100000));
+  QCoreApplication::processEvents();
+  EXPECT_GT(memo().document()->firstBlock().layout()->lineCount(), 10);
   EXPECT_FALSE(memo().horizontalScrollBar()->isVisible());
 }
