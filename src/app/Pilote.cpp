@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <optional>
@@ -189,6 +190,13 @@ class Pilote : public QObject {
       for (QWidget* w : fenetres)
         if (w->isVisible()) w->close();
       return true;
+    }
+    if (a.verbe == QLatin1String("fenetre")) {
+      // Waits for a window of that caption, e.g. one a later start asked for.
+      const auto fenetres = QApplication::allWidgets();
+      return std::any_of(fenetres.begin(), fenetres.end(), [&](const QWidget* w) {
+        return w->isVisible() && w->windowTitle() == a.reste;
+      });
     }
     if (a.verbe == QLatin1String("joueur")) {
       QPoint point;

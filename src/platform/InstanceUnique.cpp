@@ -2,12 +2,16 @@
 
 #include <QDataStream>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <cstdlib>
+#include <memory>
 
+#include <unistd.h>
+
+#include "NomSysteme.h"
 #include "zbk/Version.h"
 
 namespace zbk {
@@ -122,13 +126,24 @@ void InstanceUnique::accepter() {
   }
 }
 
+namespace {
+
+// By the bytes: QFileInfo and QDir::currentPath lose those of a Latin-1 name.
+QString absolu(const QString& nom) {
+  if (nom.startsWith(QLatin1Char('/'))) return QDir::cleanPath(nom);
+  std::unique_ptr<char, decltype(&std::free)> courant(::getcwd(nullptr, 0), &std::free);
+  if (!courant) return nom;
+  return QDir::cleanPath(nomDepuisSysteme(QByteArray(courant.get())) + QLatin1Char('/') + nom);
+}
+
+}  // namespace
+
 QStringList cheminsAbsolus(const QStringList& arguments) {
   // A path with spaces split into several arguments stays one path.
   const QString joints = arguments.join(QLatin1Char(' '));
-  if (arguments.size() > 1 && QFileInfo::exists(joints))
-    return {QDir::cleanPath(QFileInfo(joints).absoluteFilePath())};
+  if (arguments.size() > 1 && existeSurSysteme(joints)) return {absolu(joints)};
   QStringList absolus;
-  for (const QString& a : arguments) absolus << QDir::cleanPath(QFileInfo(a).absoluteFilePath());
+  for (const QString& a : arguments) absolus << absolu(a);
   return absolus;
 }
 

@@ -34,9 +34,8 @@ class InstanceUnique : public QObject {
   QLocalServer* serveur_ = nullptr;
 };
 
-// Arguments made absolute against the folder they were given in, so that
-// the running program, started elsewhere, finds the same files. Options
-// (starting with '-') are kept as given.
+// File arguments made absolute against the folder they were given in, so
+// that the running program, started elsewhere, finds the same files.
 QStringList cheminsAbsolus(const QStringList& arguments);
 
 }  // namespace zbk

@@ -1,20 +1,16 @@
 // The real program as a process: a draft survives kill -9 and the entry
 // taken back saves the same bytes as one never interrupted.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "support/Fichiers.h"
+#include "Processus.h"
 
+using zbk::test::attendreFichier;
 using zbk::test::DossierTemporaire;
+using zbk::test::Programme;
 
 namespace {
 
@@ -56,77 +52,6 @@ std::string finir(std::size_t debut, const std::string& ordres) {
          "\n"
          "clic BNon\n"  // no motivation points: the save
          "quitter\n";
-}
-
-class Programme {
- public:
-  Programme(const DossierTemporaire& donnees, const std::string& script,
-            const std::vector<std::string>& arguments)
-      : journal_(donnees / "journal.txt") {
-    const std::string fichierScript = donnees / "script.txt";
-    std::ofstream(fichierScript) << script;
-    // A session of its own: no other running program answers for this one.
-    const std::string execution = donnees / "run";
-    std::filesystem::create_directories(execution);
-    std::filesystem::permissions(execution, std::filesystem::perms::owner_all);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-      ::setenv("XDG_DATA_HOME", (donnees / "share").c_str(), 1);
-      ::setenv("XDG_CONFIG_HOME", (donnees / "config").c_str(), 1);
-      ::setenv("XDG_RUNTIME_DIR", execution.c_str(), 1);
-      ::setenv("ZOVIV_PILOTE", fichierScript.c_str(), 1);
-      if (!::freopen(journal_.c_str(), "a", stderr)) ::_exit(127);
-      std::vector<char*> argv{const_cast<char*>(ZOVIV_PROGRAMME)};
-      for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
-    }
-  }
-  ~Programme() {
-    if (pid_ > 0 && !fini_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-
-  // Waits for the program to end by itself; its exit status, or -1.
-  int attendreFin() {
-    for (int k = 0; k < 1200; ++k) {
-      int etat = 0;
-      if (::waitpid(pid_, &etat, WNOHANG) == pid_) {
-        fini_ = true;
-        return WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return -1;
-  }
-  void tuer() {
-    ASSERT_EQ(::kill(pid_, SIGKILL), 0);
-    int etat = 0;
-    ASSERT_EQ(::waitpid(pid_, &etat, 0), pid_);
-    EXPECT_TRUE(WIFSIGNALED(etat));
-    fini_ = true;
-  }
-  std::string journal() const {
-    const auto o = zbk::test::lireFichier(journal_);
-    return {o.begin(), o.end()};
-  }
-
- private:
-  std::string journal_;
-  pid_t pid_ = -1;
-  bool fini_ = false;
-};
-
-bool attendreFichier(const std::string& chemin) {
-  for (int k = 0; k < 1200; ++k) {
-    if (std::filesystem::exists(chemin)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
 }
 
 std::vector<std::string> brouillons(const DossierTemporaire& donnees) {

@@ -10,7 +10,7 @@ ancres=$(grep -o 'id="[^"]*"' "$aide" | sed 's/id="\(.*\)"/\1/' | sort)
 doublons=$(echo "$ancres" | uniq -d)
 [ -z "$doublons" ] || { echo "ancres en double : $doublons"; echecs=1; }
 for lien in $(grep -o 'href="#[^"]*"' "$aide" | sed 's/href="#\(.*\)"/\1/' | sort -u); do
-  echo "$ancres" | grep -qx "$lien" || { echo "lien vers une section absente : #$lien"; echecs=1; }
+  grep -qx "$lien" <<<"$ancres" || { echo "lien vers une section absente : #$lien"; echecs=1; }
 done
 # Tags that the help window needs closed, counted open and closed.
 for balise in table ul ol h2 h3 p; do

@@ -9,7 +9,6 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
-#include <QThread>
 #include <cstring>
 
 #include <sys/socket.h>
@@ -17,24 +16,15 @@
 #include <unistd.h>
 
 #include "platform/InstanceUnique.h"
+#include "platform/NomSysteme.h"
 #include "support/Fichiers.h"
+#include "support/Instance.h"
 #include "zbk/Version.h"
 
 using namespace zbk;
 using namespace zbk::test;
 
 namespace {
-
-// XDG_RUNTIME_DIR in a private folder while the object lives.
-struct DossierExecution {
-  DossierTemporaire dossier;
-  QByteArray avant = qgetenv("XDG_RUNTIME_DIR");
-  DossierExecution() {
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dossier.chemin().string()));
-  }
-  ~DossierExecution() { qputenv("XDG_RUNTIME_DIR", avant); }
-  QString chemin() const { return QString::fromStdString(dossier.chemin().string()); }
-};
 
 // What a program killed without a chance to clean up leaves: a socket file
 // that nobody listens on.
@@ -49,20 +39,6 @@ void laisserSocketMort(const QString& nom) {
   ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)), 0);
   ::close(s);
   ASSERT_TRUE(QFileInfo::exists(nom));
-}
-
-// Hands `fichiers` over from another thread, as a second program would,
-// while this thread's event loop serves as the instance.
-bool confierDepuisUnAutreFil(const QStringList& fichiers) {
-  bool confie = false;
-  QThread* fil = QThread::create([&] {
-    InstanceUnique seconde;
-    confie = seconde.confierOuDevenir(fichiers);
-  });
-  fil->start();
-  while (!fil->wait(10)) QCoreApplication::processEvents();
-  delete fil;
-  return confie;
 }
 
 }  // namespace
@@ -142,5 +118,11 @@ TEST(InstanceUnique, ArgumentsAreMadeAbsoluteAndASplitPathStaysWhole) {
                             QStringLiteral("../y.zbki")}),
             (QStringList{dossier + QStringLiteral("/j12.ord"), QStringLiteral("/x/j.cr"),
                          QFileInfo(dossier).path() + QStringLiteral("/y.zbki")}));
+  // A Latin-1 folder, split at its space: found by its bytes, kept as them.
+  std::filesystem::create_directories(d / "Mes \xe9quipes");
+  ecrireFichier(d / "Mes \xe9quipes/x.zbki", std::string("x"));
+  const QStringList latin1 = cheminsAbsolus({"Mes", nomDepuisSysteme("\xe9quipes/x.zbki")});
+  ASSERT_EQ(latin1.size(), 1);
+  EXPECT_EQ(nomVersSysteme(latin1.at(0)), QByteArray::fromStdString(d / "Mes \xe9quipes/x.zbki"));
   QDir::setCurrent(avant);
 }
