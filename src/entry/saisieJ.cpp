@@ -328,6 +328,12 @@ void TSaisieMatch::restaurer(const EtatSaisie& etat) {
   afficher();
 }
 
+void TSaisieMatch::reprendreOrdres(const EtatSaisie& etat) {
+  pointsRepris_ = true;
+  restaurer(etat);
+  placerFocus();
+}
+
 void TSaisieMatch::afficher() {
   ecrire(NEq, depuis1252(etat_.equipe.NomEquipe.texte()));
   afficherChoix();
@@ -536,7 +542,8 @@ void TSaisieMatch::JPrecedentClick() {
 
 void TSaisieMatch::BoutonPenoClick() {
   // An empty footballer 11 is refused too: a line-up of ten must not reach the file.
-  if (!etapeValide() || !VerifBalance(totaux(), boites()) ||
+  // Orders taken back may hold eleven footballers and no home or away yet.
+  if (!etapeValide() || !StyleJeu(etat_.choix, boites()) || !VerifBalance(totaux(), boites()) ||
       !VerifNbJoueur(alignement(etat_.equipe), boites()))
     return;
 
@@ -559,6 +566,8 @@ void TSaisieMatch::BoutonSuiteClick() {
   etat_.etape = EtapeSaisie::Bonus;
   // Home: the home advantage is given at once; away, hard play is asked.
   const bool domicile = etat_.choix.domicile;
+  // Away, no home advantage is asked: none may stay from orders taken back.
+  if (!domicile) etat_.equipe.AvDom.fill(0);
   etat_.question = domicile ? Question::Domicile : Question::JeuDur;
   etat_.pointsOuverts = domicile;
   // The panel covers it; it must not be reached from the keyboard either.
@@ -586,12 +595,23 @@ void TSaisieMatch::retourAuTireur() {
 
 void TSaisieMatch::RepartAv() {
   PPtsAv->show();
-  for (QLineEdit* e : QAv) e->setText(QStringLiteral("0"));
+  const Points proposes = pointsRepris_ ? pointsDonnes(etat_.question) : Points{};
+  for (std::size_t l = 0; l < QAv.size(); ++l) QAv[l]->setText(entierVersTexte(proposes[l]));
   // Only hard play gives points to GB and LB.
   const bool dur = etat_.question == Question::JeuDur;
   for (QWidget* w : {static_cast<QWidget*>(QAv[GB]), static_cast<QWidget*>(QAv[LB]),
                      static_cast<QWidget*>(NAvGB), static_cast<QWidget*>(NAvLB)})
     w->setVisible(dur);
+}
+
+Points TSaisieMatch::pointsDonnes(Question question) const {
+  switch (question) {
+    case Question::JeuDur: return etat_.equipe.AvJD;
+    case Question::Domicile: return etat_.equipe.AvDom;
+    case Question::Motivation: return etat_.equipe.AvMot;
+    case Question::Fin: break;
+  }
+  return {};
 }
 
 void TSaisieMatch::BOuiClick() {
@@ -668,8 +688,10 @@ bool TSaisieMatch::Aff() {
 
 TSaisieMatch::Issue TSaisieMatch::FinSaisie() {
   if (!VerifBalance(totaux(), boites())) return Issue::Refusee;
-  const std::optional<QString> chemin = plateforme().demanderSauvegarde(
-      this, FiltreOrdres, SuffixeOrdres, nomOrdresPropose(cheminEquipe_, QDate::currentDate()));
+  const QString propose =
+      nomPropose_.isEmpty() ? nomOrdresPropose(cheminEquipe_, QDate::currentDate()) : nomPropose_;
+  const std::optional<QString> chemin =
+      plateforme().demanderSauvegarde(this, FiltreOrdres, SuffixeOrdres, propose);
   if (!chemin) return Issue::Annulee;
   // The whole path: cut at 255 characters, a path into a deep folder would
   // name another file.

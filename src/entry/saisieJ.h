@@ -34,6 +34,8 @@ class TSaisieMatch : public QWidget {
   void NomEquipe(const QString& nom);
 
   const QString& cheminEquipe() const { return cheminEquipe_; }
+  // Its team as read from the team file.
+  const TEquipeIni& equipeIni() const { return equipeIni_; }
   QWidget* feuille() const { return feuille_.data(); }
 
  public slots:
@@ -49,6 +51,14 @@ class TSaisieMatch : public QWidget {
   void restaurer(const EtatSaisie& etat);
   // At least one footballer accepted: closing would lose work.
   bool aDuTravail() const { return aDesJoueurs(etat_); }
+
+  // Changing saved orders: the entry takes the state they describe, and the
+  // points edits of each question open on the points the record holds for
+  // it (a fresh entry opens them on 0).
+  void reprendreOrdres(const EtatSaisie& etat);
+  // The full path the save dialog starts with; empty: the dated name beside
+  // the team file.
+  void setNomPropose(const QString& chemin) { nomPropose_ = chemin; }
 
   // The design's controls stand at fixed places in its 406 x 291; the
   // line-up board stands at their right.
@@ -109,6 +119,7 @@ class TSaisieMatch : public QWidget {
   void BoutonPenoClick();
   void BoutonSuiteClick();
   void RepartAv();
+  Points pointsDonnes(Question question) const;
   void BOuiClick();
   void BNonClick();
   void BFinClick();
@@ -129,6 +140,10 @@ class TSaisieMatch : public QWidget {
   bool remplissage_ = false;
   // The last key in the name field wrote a character: completion may follow.
   bool ajoutTape_ = false;
+  // Given by setNomPropose.
+  QString nomPropose_;
+  // Filled from saved orders: their points are proposed again.
+  bool pointsRepris_ = false;
   // The orders are saved: closing loses nothing.
   bool terminee_ = false;
   // "Oui" to the closing question: nothing more to ask.
