@@ -18,8 +18,9 @@ installer_paquets() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${manquants[@]}" >/dev/null
 }
 
-# What building and running the program needs.
-PAQUETS_PROGRAMME=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev fonts-dejavu-core fonts-liberation2
+# What building and running the program needs (QtSvg only to render the icons
+# at build time).
+PAQUETS_PROGRAMME=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation2
   qt6-translations-l10n)
 # What the test suite needs on top of it.
 PAQUETS_TESTS=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils libxml2-utils

@@ -73,7 +73,6 @@ QLabel* poserLigne(QWidget* panneau, const Ligne& l) {
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-  chargerRessourcesProgramme();
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("A propos"));
   setFixedSize(288, 332);
@@ -87,7 +86,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   auto* image = new QLabel(panneau);
   image->setObjectName(QStringLiteral("Image2"));
   image->setGeometry(8, 7, 91, 92);
-  image->setPixmap(QIcon(QStringLiteral(":/icons/logo.svg")).pixmap(91, 92));
+  image->setPixmap(icone("logo").pixmap(91, 92));
 
   for (const Ligne& l : Lignes) poserLigne(panneau, l);
   // The build's version under the design's own version line, in the gap

@@ -1,16 +1,16 @@
 #include "Ressources.h"
 
-#include <QtCore/qglobal.h>
+#include <QtPlugin>
 
-static void initialiser() {
-  Q_INIT_RESOURCE(ressources);
-}
+#include "views/Ressources.h"
+
+// PNG files read without asking every image plugin first (PngDirect.cpp).
+Q_IMPORT_PLUGIN(PngDirect)
 
 namespace zbk {
 
-void chargerRessourcesProgramme() {
-  static const bool chargees = (initialiser(), true);
-  Q_UNUSED(chargees);
+QIcon icone(const char* nom) {
+  return vues::iconeRendue(QStringLiteral(":/icones/") + QLatin1String(nom));
 }
 
 }  // namespace zbk

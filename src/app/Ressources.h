@@ -1,7 +1,13 @@
+// The frame's pictures, rendered to PNG at build time from the SVG files
+// that are installed for the desktop.
 #pragma once
 
+#include <QIcon>
+
 namespace zbk {
-// The program's pictures are compiled into a static library: a library's
-// resources are linked in only when something names them.
-void chargerRessourcesProgramme();
+
+// The icon `nom` ("zoviv", "logo", "equipebtn"…) at every size
+// rendered.
+QIcon icone(const char* nom);
+
 }  // namespace zbk

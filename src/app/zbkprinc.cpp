@@ -89,10 +89,9 @@ QString court255(const QString& texte) {
 
 Tfenzbk::Tfenzbk(QStringList arguments, QWidget* parent)
     : QMainWindow(parent), arguments_(std::move(arguments)) {
-  chargerRessourcesProgramme();
   setObjectName(QStringLiteral("fenzbk"));
   setWindowTitle(QStringLiteral("ZBK Util \"zoviv\""));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/zoviv.svg")));
+  setWindowIcon(icone("zoviv"));
   // Wide enough for a team sheet and its entry window side by side.
   const QRect ecran = QGuiApplication::primaryScreen()
                           ? QGuiApplication::primaryScreen()->availableGeometry()
@@ -184,7 +183,7 @@ void Tfenzbk::createToolBar() {
     bouton->setObjectName(QLatin1String(b.nom));
     bouton->setAutoRaise(true);
     const bool porte = b.action == &Tfenzbk::Quitter1Click;
-    bouton->setIcon(QIcon(QStringLiteral(":/icons/barre/%1.svg").arg(QLatin1String(b.image))));
+    bouton->setIcon(icone(b.image));
     bouton->setIconSize(porte ? QSize(20, 20) : QSize(16, 16));
     bouton->setGeometry(QRect(b.place, QSize(25, 25)));
     bouton->setToolTip(QString::fromUtf8(b.conseil));

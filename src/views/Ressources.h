@@ -8,4 +8,9 @@ namespace zbk::vues {
 // The icon named `nom` among the views' resources.
 QIcon iconeVue(const QString& nom);
 
+// The icon whose pictures, rendered at build time, are the resources
+// `chemin`-<W>x<H>.png, e.g. ":/vues/visua" for ":/vues/visua-16x16.png"
+// and ":/vues/visua-32x32.png": every size there is, no SVG parsed.
+QIcon iconeRendue(const QString& chemin);
+
 }  // namespace zbk::vues

@@ -1,0 +1,44 @@
+# zbk_icones(<target> <resource name> <prefix> <svg>|<name>|<WxH> ...)
+# Renders each SVG to <name>-<W>x<H>.png and, twice as large, for screens
+# with two device pixels a point, and compiles the PNG files into <target>
+# under :/<prefix>/. An entry may give several sizes: <WxH>,<WxH>.
+function(zbk_icones cible ressource prefixe)
+  set(dossier ${CMAKE_CURRENT_BINARY_DIR}/icones-${ressource})
+  set(images)
+  foreach(entree IN LISTS ARGN)
+    string(REPLACE "|" ";" parties "${entree}")
+    list(GET parties 0 svg)
+    list(GET parties 1 nom)
+    list(GET parties 2 tailles)
+    string(REPLACE "," ";" tailles "${tailles}")
+    set(sorties)
+    set(arguments)
+    foreach(taille IN LISTS tailles)
+      string(REPLACE "x" ";" lh "${taille}")
+      list(GET lh 0 l)
+      list(GET lh 1 h)
+      math(EXPR l2 "${l} * 2")
+      math(EXPR h2 "${h} * 2")
+      foreach(t IN ITEMS "${l}x${h}" "${l2}x${h2}")
+        set(png ${dossier}/${nom}-${t}.png)
+        if(NOT png IN_LIST sorties)
+          list(APPEND sorties ${png})
+          list(APPEND arguments ${png} ${t})
+        endif()
+      endforeach()
+    endforeach()
+    get_filename_component(sous ${dossier}/${nom} DIRECTORY)
+    add_custom_command(
+      OUTPUT ${sorties}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${sous}
+      # A sanitized or instrumented build of the tool must not fail the build
+      # or leave profiles behind.
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+              LLVM_PROFILE_FILE=/dev/null $<TARGET_FILE:zbk_rendu_icones> ${svg} ${arguments}
+      DEPENDS ${svg} zbk_rendu_icones
+      COMMENT "Rendering ${nom} to PNG"
+      VERBATIM)
+    list(APPEND images ${sorties})
+  endforeach()
+  qt_add_resources(${cible} ${ressource} PREFIX ${prefixe} BASE ${dossier} FILES ${images})
+endfunction()

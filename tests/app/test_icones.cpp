@@ -1,0 +1,142 @@
+// The program's pictures are PNG files rendered at build time, at one and
+// two device pixels a point; starting the program and opening its windows
+// never loads QtSvg.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QToolButton>
+#include <cstdio>
+#include <set>
+
+#include "Cadre.h"
+#include "app/Apropos.h"
+#include "app/Ressources.h"
+#include "support/Fichiers.h"
+#include "views/CRLect.h"
+#include "views/Ressources.h"
+#include "views/VisuaJ.h"
+#include "views/visua.h"
+
+using namespace zbk;
+using namespace zbk::test;
+
+namespace {
+
+// Something is drawn: not every pixel is transparent.
+bool dessine(const QIcon& icone, QSize taille) {
+  const QImage image = icone.pixmap(taille).toImage();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) != 0) return true;
+  return false;
+}
+
+// The names of the pictures compiled under `dossier`.
+std::set<QString> noms(const QString& dossier) {
+  std::set<QString> n;
+  for (QDirIterator it(dossier, {QStringLiteral("*.png")}, QDir::Files); it.hasNext();) {
+    const QString fichier = QFileInfo(it.next()).fileName();
+    n.insert(fichier.left(fichier.lastIndexOf(u'-')));
+  }
+  return n;
+}
+
+void attendreTailleEtDouble(const QIcon& icone, QSize taille, const QString& nom) {
+  const QList<QSize> tailles = icone.availableSizes();
+  EXPECT_TRUE(tailles.contains(taille)) << nom.toStdString();
+  EXPECT_TRUE(tailles.contains(taille * 2)) << nom.toStdString();
+  EXPECT_TRUE(dessine(icone, taille)) << nom.toStdString();
+  EXPECT_TRUE(dessine(icone, taille * 2)) << nom.toStdString();
+}
+
+std::string bibliothequesChargees() {
+  QFile f(QStringLiteral("/proc/self/maps"));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll().toStdString();
+}
+
+}  // namespace
+
+TEST(Icones, EveryPictureOfTheProgramIsThereAtOneAndTwoPixelsAPoint) {
+  struct Cas {
+    const char* nom;
+    QSize taille;
+  };
+  const Cas programme[] = {
+      {"zoviv", {16, 16}},      {"zoviv", {32, 32}},      {"logo", {91, 92}},
+      {"equipebtn", {16, 16}},  {"crbtn", {16, 16}},      {"eqmatchbtn", {16, 16}},
+      {"saisieMbtn", {16, 16}}, {"vertbtn", {16, 16}},    {"horizbtn", {16, 16}},
+      {"cascadebtn", {16, 16}}, {"aproposbtn", {16, 16}}, {"ExitBtn", {20, 20}},
+  };
+  std::set<QString> vus;
+  for (const Cas& c : programme) {
+    attendreTailleEtDouble(icone(c.nom), c.taille, QString::fromLatin1(c.nom));
+    vus.insert(QString::fromLatin1(c.nom));
+  }
+  EXPECT_EQ(noms(QStringLiteral(":/icones")), vus);  // none forgotten, none left over
+
+  const std::set<QString> vues = {QStringLiteral("visua"), QStringLiteral("VisuaJ"),
+                                  QStringLiteral("CRLect")};
+  for (const QString& nom : vues) attendreTailleEtDouble(vues::iconeVue(nom), {16, 16}, nom);
+  EXPECT_EQ(noms(QStringLiteral(":/vues")), vues);
+
+  EXPECT_TRUE(icone("absente").isNull());
+}
+
+TEST(Icones, TheProgramAndItsWindowsNeverLoadQtSvg) {
+  {
+    Cadre cadre;
+    cadre.fenetre.show();
+    traiterEvenements();
+    EXPECT_FALSE(cadre.fenetre.windowIcon().isNull());
+    // The tool bar's buttons: each with its hint and its picture.
+    int boutons = 0;
+    for (const QToolButton* b : cadre.fenetre.findChildren<QToolButton*>()) {
+      if (b->toolTip().isEmpty()) continue;
+      ++boutons;
+      EXPECT_TRUE(dessine(b->icon(), b->iconSize())) << b->toolTip().toStdString();
+    }
+    EXPECT_GE(boutons, 9);
+
+    TAboutBox apropos;
+    apropos.show();
+    const auto* logo = apropos.findChild<QLabel*>(QStringLiteral("Image2"));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_FALSE(logo->pixmap().isNull());
+
+    // Qt's own pictures, read as PNG by the program's reader.
+    for (const auto image : {QStyle::SP_TitleBarCloseButton, QStyle::SP_MessageBoxWarning,
+                             QStyle::SP_ToolBarHorizontalExtensionButton})
+      EXPECT_TRUE(dessine(cadre.fenetre.style()->standardIcon(image), {16, 16})) << image;
+
+    TVisualisation feuille;
+    TVisuaJournee journee;
+    TCR rapport;
+    for (QWidget* w : std::initializer_list<QWidget*>{&feuille, &journee, &rapport}) {
+      w->show();
+      EXPECT_FALSE(w->windowIcon().isNull());
+    }
+    traiterEvenements();
+  }
+  const std::string cartes = bibliothequesChargees();
+  ASSERT_FALSE(cartes.empty());
+  EXPECT_EQ(cartes.find("libQt6Svg"), std::string::npos);
+  EXPECT_EQ(cartes.find("libqsvg"), std::string::npos);  // the image and icon plugins
+}
+
+TEST(Icones, TheProgramIsNotLinkedWithQtSvg) {
+  const std::string commande = std::string("ldd '") + ZOVIV_PROGRAMME + "'";
+  FILE* sortie = ::popen(commande.c_str(), "r");
+  ASSERT_NE(sortie, nullptr);
+  std::string liens;
+  char bloc[4096];
+  for (std::size_t n; (n = std::fread(bloc, 1, sizeof bloc, sortie)) > 0;) liens.append(bloc, n);
+  ASSERT_EQ(::pclose(sortie), 0);
+  EXPECT_NE(liens.find("libQt6Widgets"), std::string::npos);  // ldd did read it
+  EXPECT_EQ(liens.find("Svg"), std::string::npos);
+}
