@@ -39,16 +39,20 @@ dechires=0
 restes_vus=0
 restes_max=0
 tues_en_route=0
-for _ in $(seq "$tues"); do
+for i in $(seq "$tues"); do
   "$programme" sauver "$fichier" $((fait + 1)) "$total" $mode &
   pid=$!
-  # Uniform between 0 and twice the time of total/tues saves (less a tenth,
-  # so that the saves are not over before the last kill).
-  delai=$(awk -v p="$par_sauvegarde" -v n="$total" -v t="$tues" -v r="$RANDOM" \
-    'BEGIN { printf "%.6f", r / 32767 * 1.8 * p * n / t / 1e9 }')
+  # Uniform between 0 and 1.8 times the time of the saves left shared by the
+  # kills left: on a machine whose speed changes under the run, the kills keep
+  # pace with the saves and the last one still finds a save to stop.
+  delai=$(awk -v p="$par_sauvegarde" -v n="$((total - fait))" -v t="$((tues - i + 1))" \
+    -v r="$RANDOM" 'BEGIN { printf "%.6f", r / 32767 * 1.8 * p * n / t / 1e9 }')
   sleep "$delai"
-  if kill -9 "$pid" 2>/dev/null; then tues_en_route=$((tues_en_route + 1)); fi
-  wait "$pid" 2>/dev/null || true
+  kill -9 "$pid" 2>/dev/null || true
+  # Killed, not done: the kill landed while the program ran.
+  statut=0
+  wait "$pid" 2>/dev/null || statut=$?
+  ((statut == 128 + 9)) && tues_en_route=$((tues_en_route + 1))
   k=$("$programme" lire "$fichier")
   if ((k < 0)); then dechires=$((dechires + 1)); else fait=$k; fi
   r=$(restes)
@@ -61,7 +65,7 @@ done
 restes_fin=$(restes)
 
 echo "saves:                 $total (temporary: ${mode:-unnamed, O_TMPFILE})"
-echo "kills during a save:   $tues_en_route of $tues"
+echo "kills while saving:    $tues_en_route of $tues"
 echo "torn files:            $dechires"
 echo "temporaries seen right after a kill: $restes_vus in all, at most $restes_max at once"
 echo "leftovers at the end:  $restes_fin"
