@@ -20,7 +20,7 @@ void ChargeEquipeIni(benchmark::State& etat) {
   const std::string nom = fichierTemporaire(".zbki", zbk::TEquipeIni::Taille);
   zbk::TEquipeIni ini;
   zbk::TEquipeMatch match;
-  std::string genre;
+  zbk::Genre genre = zbk::Genre::Aucun;
   for (auto _ : etat) benchmark::DoNotOptimize(zbk::ChargeDocument(nom, ini, match, genre));
   std::remove(nom.c_str());
 }
@@ -30,7 +30,7 @@ void ChargeEquipeMatch(benchmark::State& etat) {
   const std::string nom = fichierTemporaire(".ord", zbk::TEquipeMatch::Taille);
   zbk::TEquipeIni ini;
   zbk::TEquipeMatch match;
-  std::string genre;
+  zbk::Genre genre = zbk::Genre::Aucun;
   for (auto _ : etat) benchmark::DoNotOptimize(zbk::ChargeDocument(nom, ini, match, genre));
   std::remove(nom.c_str());
 }

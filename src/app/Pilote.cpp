@@ -58,6 +58,9 @@ class PlateformeScriptee : public Plateforme {
   void erreur(QWidget*, const QString& texte) override {
     dire(QStringLiteral("erreur %1.").arg(texte));
   }
+  void erreurExacte(QWidget*, const QString& texte) override {
+    dire(QStringLiteral("erreur %1").arg(texte));
+  }
   int montrerModal(QDialog&) override { return prendre(modaux, int(mrAnnuler)); }
   bool aide(const QString&, int) override { return false; }
 

@@ -8,6 +8,7 @@
 #include "entry/saisieJ.h"
 #include "formats/Chargeur.h"
 #include "platform/Brouillons.h"
+#include "platform/NomSysteme.h"
 #include "zbkprinc.h"
 
 namespace zbk {
@@ -30,7 +31,7 @@ void Tfenzbk::reprendreBrouillons() {
     const Brouillon& b = std::get<Brouillon>(examen);
     if (!demanderReprise(this, chemin, b)) continue;
     SuiviBrouillon::repriseAcceptee(chemin);
-    ouvrirSaisieBrouillon(QFile::decodeName(QByteArray::fromStdString(b.cheminEquipe)));
+    ouvrirSaisie(nomDepuisSysteme(QByteArray::fromStdString(b.cheminEquipe)));
   }
 }
 

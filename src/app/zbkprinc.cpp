@@ -1,13 +1,13 @@
 #include "zbkprinc.h"
 
 #include <QAction>
-#include <QFile>
+#include <QActionEvent>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMetaObject>
-#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
@@ -18,68 +18,90 @@
 #include "CreeEquipe.h"
 #include "Ressources.h"
 #include "entry/saisieJ.h"
-#include "formats/Chargeur.h"
 #include "platform/Disposition.h"
-#include "platform/Documents.h"
 #include "platform/Garde.h"
-#include "platform/NomSysteme.h"
 #include "platform/Plateforme.h"
-#include "platform/Texte.h"
-#include "views/CRLect.h"
-#include "views/VisuaJ.h"
-#include "views/visua.h"
 
 namespace zbk {
 
 namespace {
 
-const QString DossierParDefaut = QStringLiteral("C:\\Mes Documents\\Quillon!\\Fichiers equipes");
 const QString FichierAide = QStringLiteral("zbkutil.hlp");
+
+// One command of the frame: one action, whatever reaches it.
+struct Commande {
+  const char* nom;    // the menu item's objectName
+  const char* texte;  // its caption
+  void (Tfenzbk::*action)();
+  QKeyCombination raccourci;
+};
+
+const Commande Commandes[] = {
+    {"OuvrirEquipeIni1", "Ouvrir Equipe &Ini", &Tfenzbk::OuvrirEquipeIni1Click,
+     Qt::CTRL | Qt::Key_O},
+    {"OuvrirCR1", "Ouvrir C&R", &Tfenzbk::OuvrirCR1Click, {}},
+    {"OuvrirEquipeMatch1", "Ouvrir Equipe &Match", &Tfenzbk::OuvrirEquipeMatch1Click, {}},
+    {"SaisieEquipeMatch1", "&Saisie Equipe Match", &Tfenzbk::SaisieEquipeMatch1Click,
+     Qt::CTRL | Qt::Key_N},
+    {"Quitter1", "&Quitter", &Tfenzbk::Quitter1Click, Qt::CTRL | Qt::Key_Q},
+    {"Cascade1", "&Cascade", &Tfenzbk::Cascade1Click, {}},
+    {"Verticale1", "&Verticale", &Tfenzbk::Verticale1Click, {}},
+    {"Horizontale1", "&Horinzontale", &Tfenzbk::Horizontale1Click, {}},
+    {"APropos1", "A &Propos...", &Tfenzbk::APropos1Click, {}},
+    {"Aide1", "Aide...", &Tfenzbk::Aide1Click, QKeyCombination(Qt::Key_F1)},
+    // Reached by the tool bar or the keyboard only.
+    {"AideEtAPropos1", "A Propos", &Tfenzbk::aproposbtnClick, {}},
+    {"FermerDocument1", "Fermer", &Tfenzbk::fermerDocumentActif, Qt::CTRL | Qt::Key_W},
+};
 
 struct Bouton {
   const char* nom;
-  const char* image;
   const char* conseil;
   QPoint place;
-  void (Tfenzbk::*action)();
+  const char* commande;
 };
 
 // The tool bar: open files; entry; arrangement; about and quit.
 const Bouton Boutons[] = {
-    {"equipebtn", "equipebtn", "Ouvrir Equipe", {7, 3}, &Tfenzbk::OuvrirEquipeIni1Click},
-    {"crbtn", "crbtn", "Ouvrir CR", {32, 3}, &Tfenzbk::OuvrirCR1Click},
-    {"eqmatchbtn", "eqmatchbtn", "Ouvrir Eq. Match", {57, 3}, &Tfenzbk::OuvrirEquipeMatch1Click},
-    {"saisieMbtn", "saisieMbtn", "Saisie Match", {153, 3}, &Tfenzbk::SaisieEquipeMatch1Click},
-    {"vertbtn", "vertbtn", "Mosaïque Verticale", {248, 2}, &Tfenzbk::Verticale1Click},
-    {"horizbtn", "horizbtn", "Mosaïque Horizontale", {274, 2}, &Tfenzbk::Horizontale1Click},
-    {"cascadebtn", "cascadebtn", "Cascade", {300, 2}, &Tfenzbk::Cascade1Click},
-    {"aproposbtn", "aproposbtn", "A Propos", {377, 3}, &Tfenzbk::aproposbtnClick},
-    {"ExitBtn", "ExitBtn", "Quitter", {442, 2}, &Tfenzbk::Quitter1Click},
+    {"equipebtn", "Ouvrir Equipe", {7, 3}, "OuvrirEquipeIni1"},
+    {"crbtn", "Ouvrir CR", {32, 3}, "OuvrirCR1"},
+    {"eqmatchbtn", "Ouvrir Eq. Match", {57, 3}, "OuvrirEquipeMatch1"},
+    {"saisieMbtn", "Saisie Match", {153, 3}, "SaisieEquipeMatch1"},
+    {"vertbtn", "Mosaïque Verticale", {248, 2}, "Verticale1"},
+    {"horizbtn", "Mosaïque Horizontale", {274, 2}, "Horizontale1"},
+    {"cascadebtn", "Cascade", {300, 2}, "Cascade1"},
+    {"aproposbtn", "A Propos", {377, 3}, "AideEtAPropos1"},
+    {"ExitBtn", "Quitter", {442, 2}, "Quitter1"},
 };
 
-QString filtreDuGenre(const QString& genre) {
-  if (genre == QLatin1String("zbi"))
-    return QStringLiteral("Equipe Ini (*.zbki, *.zbi)|*.zbki;*.zbi");
-  if (genre == QLatin1String("ord"))
-    return QStringLiteral("Fichier Equipe (*.zbk, *.ord)|*.zbk;*.ord|");
-  return QStringLiteral("Compte Rendu ZBK (*.cr)|*.cr");
-}
+// A tool button runs its command's action but keeps its own picture and
+// hint: the action carries the menu item's caption.
+class BoutonBarre : public QToolButton {
+ public:
+  BoutonBarre(QWidget* parent, const QIcon& image, const QString& conseil)
+      : QToolButton(parent), image_(image), conseil_(conseil) {}
 
-// Names reach the file system as the bytes they came from.
-std::string versSysteme(const QString& chemin) {
-  return nomVersSysteme(chemin).toStdString();
-}
+  void prendre(QAction* action) {
+    setDefaultAction(action);
+    garder();
+  }
 
-QString legende(const char* debut, const QString& nom) {
-  return court255(QString::fromUtf8(debut) + nom + QLatin1Char(']'));
-}
+ protected:
+  void actionEvent(QActionEvent* event) override {
+    QToolButton::actionEvent(event);
+    garder();
+  }
 
-// A closed entry waits for its deletion; it no longer counts.
-bool saisieOuverte(const QMdiArea& zone) {
-  const auto entrees = zone.findChildren<TSaisieMatch*>();
-  return std::any_of(entrees.begin(), entrees.end(),
-                     [](const TSaisieMatch* s) { return !s->isHidden(); });
-}
+ private:
+  void garder() {
+    setIcon(image_);
+    setToolTip(conseil_);
+    setStatusTip(conseil_);
+  }
+
+  QIcon image_;
+  QString conseil_;
+};
 
 }  // namespace
 
@@ -108,6 +130,12 @@ void Tfenzbk::commande(void (Tfenzbk::*action)()) {
   garde(this, [this, action] { (this->*action)(); });
 }
 
+QAction* Tfenzbk::commandeNommee(const QString& nom) const {
+  return findChild<QAction*>(nom, Qt::FindDirectChildrenOnly);
+}
+
+// The client area under the tool bar, and one action per command, owned by
+// the frame so that their shortcuts work whatever has the focus.
 void Tfenzbk::createActions() {
   auto* centre = new QWidget(this);
   auto* pile = new QVBoxLayout(centre);
@@ -121,40 +149,44 @@ void Tfenzbk::createActions() {
   zone_->setObjectName(QStringLiteral("ClientArea"));
   pile->addWidget(zone_);
   setCentralWidget(centre);
+
+  for (const Commande& c : Commandes) {
+    auto* a = new QAction(QString::fromUtf8(c.texte), this);
+    a->setObjectName(QLatin1String(c.nom));
+    if (c.raccourci.key() != Qt::Key_unknown) a->setShortcut(QKeySequence(c.raccourci));
+    const auto action = c.action;
+    connect(a, &QAction::triggered, this, [this, action] { commande(action); });
+    addAction(a);
+  }
 }
 
 void Tfenzbk::createMenus() {
-  const auto action = [this](QMenu* menu, const char* nom, const char* texte,
-                             void (Tfenzbk::*handler)()) {
-    QAction* a = menu->addAction(QString::fromUtf8(texte));
-    a->setObjectName(QLatin1String(nom));
-    connect(a, &QAction::triggered, this, [this, handler] { commande(handler); });
-    return a;
+  const auto ajouter = [this](QMenu* menu, const char* nom) {
+    menu->addAction(commandeNommee(QLatin1String(nom)));
   };
   menuBar()->setObjectName(QStringLiteral("MainMenu1"));
   QMenu* fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
   fichier->setObjectName(QStringLiteral("Fichier1"));
-  action(fichier, "OuvrirEquipeIni1", "Ouvrir Equipe &Ini", &Tfenzbk::OuvrirEquipeIni1Click);
-  action(fichier, "OuvrirCR1", "Ouvrir C&R", &Tfenzbk::OuvrirCR1Click);
-  action(fichier, "OuvrirEquipeMatch1", "Ouvrir Equipe &Match", &Tfenzbk::OuvrirEquipeMatch1Click);
+  for (const char* nom : {"OuvrirEquipeIni1", "OuvrirCR1", "OuvrirEquipeMatch1"})
+    ajouter(fichier, nom);
   fichier->addSeparator()->setObjectName(QStringLiteral("N1"));
-  action(fichier, "SaisieEquipeMatch1", "&Saisie Equipe Match", &Tfenzbk::SaisieEquipeMatch1Click);
+  ajouter(fichier, "SaisieEquipeMatch1");
   fichier->addSeparator()->setObjectName(QStringLiteral("N2"));
-  action(fichier, "Quitter1", "&Quitter", &Tfenzbk::Quitter1Click);
+  ajouter(fichier, "Quitter1");
 
   menuFenetre_ = menuBar()->addMenu(QStringLiteral("&Fenêtre"));
   menuFenetre_->setObjectName(QStringLiteral("Fentre1"));
-  action(menuFenetre_, "Cascade1", "&Cascade", &Tfenzbk::Cascade1Click);
+  ajouter(menuFenetre_, "Cascade1");
   QMenu* mosaique = menuFenetre_->addMenu(QStringLiteral("M&osaïque"));
   mosaique->setObjectName(QStringLiteral("Mosaque1"));
-  action(mosaique, "Verticale1", "&Verticale", &Tfenzbk::Verticale1Click);
-  action(mosaique, "Horizontale1", "&Horinzontale", &Tfenzbk::Horizontale1Click);
+  ajouter(mosaique, "Verticale1");
+  ajouter(mosaique, "Horizontale1");
   connect(menuFenetre_, &QMenu::aboutToShow, this, &Tfenzbk::majMenuFenetre);
 
   QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
   aide->setObjectName(QStringLiteral("Aide"));
-  action(aide, "APropos1", "A &Propos...", &Tfenzbk::APropos1Click);
-  action(aide, "Aide1", "Aide...", &Tfenzbk::Aide1Click);
+  ajouter(aide, "APropos1");
+  ajouter(aide, "Aide1");
 }
 
 // Rebuilt each time it opens: after the arrangements, one entry a window.
@@ -179,17 +211,14 @@ void Tfenzbk::majMenuFenetre() {
 void Tfenzbk::createToolBar() {
   auto* panel = findChild<QWidget*>(QStringLiteral("Panel1"));
   for (const Bouton& b : Boutons) {
-    auto* bouton = new QToolButton(panel);
-    bouton->setObjectName(QLatin1String(b.nom));
+    const QString nom = QLatin1String(b.nom);
+    auto* bouton = new BoutonBarre(panel, icone(b.nom), QString::fromUtf8(b.conseil));
+    bouton->setObjectName(nom);
     bouton->setAutoRaise(true);
-    const bool porte = b.action == &Tfenzbk::Quitter1Click;
-    bouton->setIcon(icone(b.image));
+    const bool porte = nom == QLatin1String("ExitBtn");
     bouton->setIconSize(porte ? QSize(20, 20) : QSize(16, 16));
     bouton->setGeometry(QRect(b.place, QSize(25, 25)));
-    bouton->setToolTip(QString::fromUtf8(b.conseil));
-    bouton->setStatusTip(QString::fromUtf8(b.conseil));
-    const auto action = b.action;
-    connect(bouton, &QToolButton::clicked, this, [this, action] { commande(action); });
+    bouton->prendre(commandeNommee(QLatin1String(b.commande)));
   }
 }
 
@@ -204,6 +233,17 @@ void Tfenzbk::paintEvent(QPaintEvent* event) {
   if (LancementAFaire) QMetaObject::invokeMethod(this, &Tfenzbk::lancement, Qt::QueuedConnection);
 }
 
+void Tfenzbk::closeEvent(QCloseEvent* event) {
+  for (QMdiSubWindow* f : zone_->subWindowList(QMdiArea::CreationOrder)) {
+    auto* saisie = qobject_cast<TSaisieMatch*>(f->widget());
+    if (saisie && saisie->aDuTravail() && !f->close()) {
+      event->ignore();
+      return;
+    }
+  }
+  QMainWindow::closeEvent(event);
+}
+
 void Tfenzbk::lancement() {
   if (!LancementAFaire) return;
   LancementAFaire = false;
@@ -212,124 +252,31 @@ void Tfenzbk::lancement() {
   garde(this, [this] { reprendreBrouillons(); });
 }
 
-void Tfenzbk::demarrer() {
-  QString nom;
-  for (const QString& argument : arguments_) nom = court255(nom + QLatin1Char(' ') + argument);
-  if (nom.isEmpty()) return;
-  Document doc;
-  doc.chemin = nom.mid(1);
-  std::string genre;
-  ChargeDocument(versSysteme(doc.chemin), doc.equipeIni, doc.equipeMatch, genre);
-  doc.nom = QString::fromStdString(NomAffiche(doc.chemin.toStdString()));
-  if (genre == "zbi") {
-    SaisieDemandee = plateforme().montrerModal(creationequipe()) == mrOui;
-    VoirEqIni(std::move(doc));
-    Verticale1Click();
-  } else if (genre == "ord") {
-    VoirEqMatch(std::move(doc));
-  } else {
-    VoirCR(std::move(doc));
-  }
-}
-
-Document Tfenzbk::OpenItemClick(const QString& genre) {
-  LancementAFaire = false;
-  DemanderFichier = true;
-  if (dossierInitial_.isEmpty()) dossierInitial_ = DossierParDefaut;
-  Document doc;
-  // The path stays whole: cut, a file in a deep folder would be read as
-  // another name. Captions are cut.
-  doc.chemin = plateforme().demanderOuverture(this, filtreDuGenre(genre), dossierInitial_);
-  std::string genreLu;
-  if (!doc.chemin.isEmpty())
-    ChargeDocument(versSysteme(doc.chemin), doc.equipeIni, doc.equipeMatch, genreLu);
-  doc.nom = QString::fromStdString(NomAffiche(doc.chemin.toStdString()));
-  return doc;
-}
-
-void Tfenzbk::VoirEqIni(Document doc) {
-  if (DemanderFichier) doc = OpenItemClick(QStringLiteral("zbi"));
-  if (doc.nom.isEmpty()) return;
-  auto* feuille = new TVisualisation;
-  ajouterDocument(*zone_, feuille, true);
-  feuille->setWindowTitle(legende("Visualisation [", doc.nom));
-  feuille->Affiche(doc.equipeIni);
-  QPointer<TSaisieMatch> saisie;
-  if (SaisieDemandee) {
-    saisie = new TSaisieMatch(doc.equipeIni, doc.chemin, feuille);
-    ajouterDocument(*zone_, saisie, false);
-    saisie->setWindowTitle(legende("Saisie Equipe [", doc.nom));
-    suivreBrouillon(*saisie, doc.chemin);
-  }
-  // A sheet hands its footballers to its own entry only, while it is open.
-  connect(feuille, &TVisualisation::joueurChoisi, this, [this, saisie](const TJoueur& joueur) {
-    if (saisie)
-      saisie->Stockage(joueur);
-    else if (saisieOuverte(*zone_))
-      statusBar()->showMessage(
-          QStringLiteral("Cette feuille n'est pas celle de la saisie en cours"));
-  });
-}
-
-// A draft's team file, opened as "Saisie Equipe Match" opens one.
-void Tfenzbk::ouvrirSaisieBrouillon(const QString& cheminEquipe) {
-  Document doc;
-  doc.chemin = cheminEquipe;
-  LitEquipeIni(versSysteme(cheminEquipe), doc.equipeIni);
-  doc.nom = QString::fromStdString(NomAffiche(cheminEquipe.toStdString()));
-  const bool demander = std::exchange(DemanderFichier, false);
-  const bool saisie = std::exchange(SaisieDemandee, true);
-  VoirEqIni(std::move(doc));
-  DemanderFichier = demander;
-  SaisieDemandee = saisie;
-  Verticale1Click();
-}
-
-void Tfenzbk::VoirEqMatch(Document doc) {
-  if (DemanderFichier) doc = OpenItemClick(QStringLiteral("ord"));
-  if (doc.nom.isEmpty()) return;
-  auto* feuille = new TVisuaJournee;
-  ajouterDocument(*zone_, feuille, true);
-  feuille->setWindowTitle(legende("Eq. Match [", doc.nom));
-  feuille->setChemin(doc.chemin);
-  feuille->Affiche(doc.equipeMatch);
-}
-
-void Tfenzbk::VoirCR(Document doc) {
-  if (DemanderFichier) doc = OpenItemClick(QStringLiteral("cr"));
-  if (doc.nom.isEmpty()) return;
-  auto* cr = new TCR;
-  ajouterDocument(*zone_, cr, false);
-  cr->setWindowTitle(legende("Equipe [", doc.nom));
-  cr->Charge(doc.chemin);
-}
-
 void Tfenzbk::OuvrirEquipeIni1Click() {
-  DemanderFichier = true;
-  SaisieDemandee = false;
-  VoirEqIni({});
+  if (auto d = demander(Genre::EquipeIni)) montrer(*d);
 }
 
 void Tfenzbk::OuvrirCR1Click() {
-  DemanderFichier = true;
-  VoirCR({});
+  if (auto d = demander(Genre::CompteRendu)) montrer(*d);
 }
 
 void Tfenzbk::OuvrirEquipeMatch1Click() {
-  DemanderFichier = true;
-  VoirEqMatch({});
+  if (auto d = demander(Genre::EquipeMatch)) montrer(*d);
 }
 
 void Tfenzbk::SaisieEquipeMatch1Click() {
-  DemanderFichier = true;
-  SaisieDemandee = true;
-  VoirEqIni({});
+  if (auto d = demander(Genre::EquipeIni)) montrerEquipe(std::get<DocEquipeIni>(*d), true);
   // Also after a cancelled dialog: the windows already open get tiled.
   Verticale1Click();
 }
 
 void Tfenzbk::Quitter1Click() {
   close();
+}
+
+// Through the document's own closing: an entry with work asks first.
+void Tfenzbk::fermerDocumentActif() {
+  if (QMdiSubWindow* f = zone_->activeSubWindow()) f->close();
 }
 
 void Tfenzbk::Cascade1Click() {

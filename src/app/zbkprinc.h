@@ -3,8 +3,9 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <optional>
 
-#include "formats/Records.h"
+#include "Document.h"
 
 class QAction;
 class QMdiArea;
@@ -15,15 +16,6 @@ namespace zbk {
 class TAboutBox;
 class TSaisieMatch;
 class Tcreationequipe;
-
-// What a showing operation shows: the full path (read by the report view),
-// the name without its folder (the caption) and the two records.
-struct Document {
-  QString chemin;
-  QString nom;
-  TEquipeIni equipeIni{};
-  TEquipeMatch equipeMatch{};
-};
 
 class Tfenzbk : public QMainWindow {
   Q_OBJECT
@@ -36,9 +28,22 @@ class Tfenzbk : public QMainWindow {
   TAboutBox& AboutBox();
   Tcreationequipe& creationequipe();
 
-  // Start-up: opens the document named by the joined arguments, once;
-  // an error is shown in the error box.
+  // The command of that name (a menu item's objectName), shared by its menu
+  // item, its tool button and its shortcut.
+  QAction* commandeNommee(const QString& nom) const;
+
+  // Start-up: opens the documents named by the arguments, once; an error is
+  // shown in the error box.
   void lancement();
+
+  // Asks for a file of that kind with the open dialog and reads it; nothing
+  // when cancelled or refused (the error is then shown).
+  std::optional<Document> demander(Genre genre);
+  // One document window for it (a team sheet without entry).
+  void montrer(const Document& document);
+  // The team sheet of that file and its entry, side by side; null when the
+  // file is refused.
+  TSaisieMatch* ouvrirSaisie(const QString& cheminEquipe);
 
   void OuvrirEquipeIni1Click();
   void OuvrirCR1Click();
@@ -51,9 +56,12 @@ class Tfenzbk : public QMainWindow {
   void APropos1Click();
   void Aide1Click();
   void aproposbtnClick();
+  void fermerDocumentActif();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Each entry holding work asks first; one "Non" keeps everything open.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void createActions();
@@ -63,15 +71,13 @@ class Tfenzbk : public QMainWindow {
   void demarrer();
   void majMenuFenetre();
 
-  Document OpenItemClick(const QString& genre);
-  void VoirEqIni(Document doc);
-  void VoirEqMatch(Document doc);
-  void VoirCR(Document doc);
+  TSaisieMatch* montrerEquipe(const DocEquipeIni& document, bool avecSaisie);
+  void montrerEquipeMatch(const DocEquipeMatch& document);
+  void montrerCompteRendu(const DocCompteRendu& document);
   // Drafts (Reprises.cpp): an entry's draft kept and offered back; the
   // drafts found at start-up offered one by one.
   void suivreBrouillon(TSaisieMatch& saisie, const QString& cheminEquipe);
   void reprendreBrouillons();
-  void ouvrirSaisieBrouillon(const QString& cheminEquipe);
   // Runs a command of the frame inside the error boundary.
   void commande(void (Tfenzbk::*action)());
 
@@ -81,11 +87,8 @@ class Tfenzbk : public QMainWindow {
   QList<QAction*> entreesFenetre_;  // the open windows' entries
   TAboutBox* aboutBox_ = nullptr;
   Tcreationequipe* creationequipe_ = nullptr;
-  QString dossierInitial_;
 
   bool LancementAFaire = false;
-  bool DemanderFichier = false;
-  bool SaisieDemandee = false;
 };
 
 // A caption or a file name: at most 255 characters.

@@ -49,21 +49,21 @@ Genre genreDuNom(const std::string& nom) {
 }
 
 bool ChargeDocument(const std::string& nom, TEquipeIni& equipeIni, TEquipeMatch& equipeMatch,
-                    std::string& genre) {
+                    Genre& genre) {
   switch (genreDuNom(nom)) {
     case Genre::EquipeIni: {
       const bool lu = LitEquipeIni(nom, equipeIni);
-      genre = "zbi";
+      genre = Genre::EquipeIni;
       return lu;
     }
     case Genre::EquipeMatch: {
       const bool lu = LitEquipeMatch(nom, equipeMatch);
-      genre = "ord";
+      genre = Genre::EquipeMatch;
       return lu;
     }
     case Genre::CompteRendu: {
       const bool lu = LitCompteRendu(nom);
-      genre = "cr";
+      genre = Genre::CompteRendu;
       return lu;
     }
     case Genre::Aucun: break;

@@ -16,11 +16,11 @@ enum class Genre { Aucun, EquipeIni, EquipeMatch, CompteRendu };
 Genre genreDuNom(const std::string& nom);
 
 // Reads the record of the name's kind into one of the two destinations and
-// then writes "zbi", "ord" or "cr" into `genre`. Returns true when a record
-// was read. An unrecognised name reads nothing and leaves `genre` as it was.
-// Throws ErreurES when the read fails (then `genre` is unchanged too).
+// then writes that kind into `genre`. Returns true when a record was read.
+// An unrecognised name reads nothing and leaves `genre` as it was. Throws
+// ErreurES when the read fails (then `genre` is unchanged too).
 bool ChargeDocument(const std::string& nom, TEquipeIni& equipeIni, TEquipeMatch& equipeMatch,
-                    std::string& genre);
+                    Genre& genre);
 
 bool LitEquipeIni(const std::string& nom, TEquipeIni& equipeIni);
 bool LitEquipeMatch(const std::string& nom, TEquipeMatch& equipeMatch);

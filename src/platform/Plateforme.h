@@ -35,6 +35,9 @@ class Plateforme {
   virtual void message(QWidget* parent, const QString& texte) = 0;
   // The message followed by a full stop, the error icon, an OK button.
   virtual void erreur(QWidget* parent, const QString& texte) = 0;
+  // The error box showing exactly `texte`, which already has its full stops
+  // (a message with a second line naming a file).
+  virtual void erreurExacte(QWidget* parent, const QString& texte) { erreur(parent, texte); }
   // A question answered "Oui" or "Non": returns mrOui or mrNon. `parDefaut`
   // (mrOui or mrNon) is the answer Enter gives.
   virtual int question(QWidget* parent, const QString& texte, int parDefaut) = 0;

@@ -101,6 +101,10 @@ void PlateformeQt::erreur(QWidget* parent, const QString& texte) {
   boite(parent, QMessageBox::Critical, texte + QLatin1Char('.'));
 }
 
+void PlateformeQt::erreurExacte(QWidget* parent, const QString& texte) {
+  boite(parent, QMessageBox::Critical, texte);
+}
+
 int PlateformeQt::question(QWidget* parent, const QString& texte, int parDefaut) {
   QMessageBox b(QMessageBox::Question, TitreApplication, texte, QMessageBox::Yes | QMessageBox::No,
                 parent);

@@ -16,6 +16,7 @@ class PlateformeQt : public Plateforme {
                                        const QString& valeur) override;
   void message(QWidget* parent, const QString& texte) override;
   void erreur(QWidget* parent, const QString& texte) override;
+  void erreurExacte(QWidget* parent, const QString& texte) override;
   int montrerModal(QDialog& fenetre) override;
   bool aide(const QString& fichier, int contexte) override;
 };

@@ -8,6 +8,7 @@
 #include "app/zbkprinc.h"
 #include "support/Fichiers.h"
 #include "support/PlateformeTest.h"
+#include "support/Reglages.h"
 
 namespace zbk::test {
 
@@ -17,6 +18,8 @@ inline void traiterEvenements() {
 }
 
 struct Cadre {
+  // Recent files and folders of this frame only.
+  ReglagesTemporaires reglages;
   PlateformeTest plateforme;
   DossierTemporaire dossier;
   Tfenzbk fenetre;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,8 +27,6 @@ using namespace zbk;
 using namespace zbk::test;
 
 namespace {
-
-const QString DossierDefaut = QStringLiteral("C:\\Mes Documents\\Quillon!\\Fichiers equipes");
 
 struct Frame : ::testing::Test {
   Cadre c;
@@ -59,24 +58,24 @@ struct Frame : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Frame, MenusCarryTheirCaptionsAndAccessLetters) {
-  const std::pair<const char*, const char*> items[] = {
-      {"OuvrirEquipeIni1", "Ouvrir Equipe &Ini"},
-      {"OuvrirCR1", "Ouvrir C&R"},
-      {"OuvrirEquipeMatch1", "Ouvrir Equipe &Match"},
-      {"SaisieEquipeMatch1", "&Saisie Equipe Match"},
-      {"Quitter1", "&Quitter"},
-      {"Cascade1", "&Cascade"},
-      {"Verticale1", "&Verticale"},
-      {"Horizontale1", "&Horinzontale"},
-      {"APropos1", "A &Propos..."},
-      {"Aide1", "Aide..."},
+TEST_F(Frame, MenusCarryTheirCaptionsAccessLettersAndStandardShortcuts) {
+  const std::tuple<const char*, const char*, const char*> items[] = {
+      {"OuvrirEquipeIni1", "Ouvrir Equipe &Ini", "Ctrl+O"},
+      {"OuvrirCR1", "Ouvrir C&R", ""},
+      {"OuvrirEquipeMatch1", "Ouvrir Equipe &Match", ""},
+      {"SaisieEquipeMatch1", "&Saisie Equipe Match", "Ctrl+N"},
+      {"Quitter1", "&Quitter", "Ctrl+Q"},
+      {"Cascade1", "&Cascade", ""},
+      {"Verticale1", "&Verticale", ""},
+      {"Horizontale1", "&Horinzontale", ""},
+      {"APropos1", "A &Propos...", ""},
+      {"Aide1", "Aide...", "F1"},
   };
-  for (const auto& [nom, texte] : items) {
+  for (const auto& [nom, texte, raccourci] : items) {
     auto* a = c.fenetre.findChild<QAction*>(QLatin1String(nom));
     ASSERT_NE(a, nullptr) << nom;
     EXPECT_EQ(a->text(), QString::fromUtf8(texte));
-    EXPECT_TRUE(a->shortcut().isEmpty());
+    EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(raccourci))) << nom;
   }
   QStringList menus;
   for (QAction* a : c.fenetre.menuBar()->actions()) menus << a->text();
@@ -106,7 +105,7 @@ TEST_F(Frame, TheToolBarHasNineFlatButtonsWithPicturesAndHints) {
   }
 }
 
-TEST_F(Frame, CancelOpensNothingAndTheNextRequestStartsInTheDefaultFolder) {
+TEST_F(Frame, CancelOpensNothingAndWithoutTheDefaultFolderTheDialogStartsAtHome) {
   declencher("OuvrirEquipeIni1");
   declencher("OuvrirCR1");
   declencher("OuvrirEquipeMatch1");
@@ -119,7 +118,7 @@ TEST_F(Frame, CancelOpensNothingAndTheNextRequestStartsInTheDefaultFolder) {
                              QStringLiteral("Fichier Equipe (*.zbk, *.ord)|*.zbk;*.ord|")};
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(c.plateforme.demandesOuverture[i].filtre, filtres[i]);
-    EXPECT_EQ(c.plateforme.demandesOuverture[i].dossierOuSuffixe, DossierDefaut);
+    EXPECT_EQ(c.plateforme.demandesOuverture[i].dossierOuSuffixe, QDir::homePath());
   }
 }
 
@@ -175,13 +174,14 @@ TEST_F(Frame, EntryCommandStillTilesAfterACancel) {
 TEST_F(Frame, AFailedLoadShowsTheErrorAndOpensNoWindow) {
   const QString court = QString::fromStdString(c.dossier / "court.ord");
   ecrireFichier(court.toStdString(), octets(equipeExemple()));
-  c.plateforme.ouvertures = {QString::fromStdString(c.dossier / "absent.zbki"), court};
+  const QString absent = QString::fromStdString(c.dossier / "absent.zbki");
+  c.plateforme.ouvertures = {absent, court};
   declencher("OuvrirEquipeIni1");
   declencher("OuvrirEquipeMatch1");
   declencher("OuvrirEquipeIni1");
   EXPECT_TRUE(c.documents().isEmpty());
-  EXPECT_EQ(c.plateforme.erreurs,
-            (QStringList{"Fichier introuvable.", "Lecture au delà de la fin de fichier."}));
+  EXPECT_EQ(c.plateforme.erreurs, (QStringList{"Fichier introuvable.\n" + absent,
+                                               "Lecture au delà de la fin de fichier.\n" + court}));
   EXPECT_EQ(c.plateforme.demandesOuverture.size(), 3u) << "the dialog shows again after a failure";
 }
 
@@ -197,18 +197,6 @@ TEST_F(Frame, AFileChosenInAFolderDeeperThan255CharactersOpensWhole) {
   ASSERT_EQ(c.legendes(), QStringList{"Visualisation [Mon equipe.zbki]"});
   EXPECT_EQ(c.contenu<TVisualisation>(0)->findChild<QLabel*>("PM")->text(),
             QStringLiteral("PM : 9"));
-}
-
-TEST_F(Frame, ANameOfAnotherKindShowsAnEmptyRecordNeverStaleData) {
-  c.plateforme.ouvertures = {equipe, ordres};
-  declencher("OuvrirEquipeIni1");
-  declencher("OuvrirEquipeIni1");  // an orders file chosen for a team sheet
-  ASSERT_EQ(c.documents().size(), 2);
-  auto* nom1 = c.contenu<TVisualisation>(1)->findChild<QLabel*>("Nom1");
-  ASSERT_NE(nom1, nullptr);
-  EXPECT_TRUE(nom1->text().isEmpty());
-  EXPECT_EQ(c.contenu<TVisualisation>(1)->findChild<QLabel*>("PM")->text(),
-            QStringLiteral("PM : 0"));
 }
 
 TEST_F(Frame, HintsShowInTheStatusBarWhileTheMouseIsOnAButton) {

@@ -93,10 +93,10 @@ class Parcours : public ::testing::Test {
   TEquipeMatch relire(const std::string& chemin) const {
     EXPECT_EQ(test::lireFichier(chemin).size(), TEquipeMatch::Taille);
     TEquipeMatch lu;
-    std::string genre;
+    Genre genre = Genre::Aucun;
     TEquipeIni ignore;
     EXPECT_TRUE(ChargeDocument(chemin, ignore, lu, genre));
-    EXPECT_EQ(genre, "ord");
+    EXPECT_EQ(genre, Genre::EquipeMatch);
     return lu;
   }
 

@@ -38,11 +38,11 @@ OctetsEquipeMatch imageMatch() {
 int codeDuChargement(const std::string& nom) {
   TEquipeIni ini;
   TEquipeMatch match;
-  std::string genre = "avant";
+  Genre genre = Genre::CompteRendu;
   try {
     ChargeDocument(nom, ini, match, genre);
   } catch (const ErreurES& e) {
-    EXPECT_EQ(genre, "avant") << "the kind is written only after a successful read";
+    EXPECT_EQ(genre, Genre::CompteRendu) << "the kind is written only after a successful read";
     return e.code();
   }
   return 0;
@@ -86,15 +86,15 @@ TEST(Chargeur, ReadsTheRecordOfTheKindAndLeavesTheOtherAlone) {
   TEquipeIni ini;
   TEquipeMatch match;
   match.PV = 77;
-  std::string genre;
+  Genre genre = Genre::Aucun;
   EXPECT_TRUE(ChargeDocument(d / "equipe.Zbi", ini, match, genre));
-  EXPECT_EQ(genre, "zbi");
+  EXPECT_EQ(genre, Genre::EquipeIni);
   EXPECT_EQ(octets(ini), imageIni());
   EXPECT_EQ(match.PV, 77);
 
   ini.PV = 55;
   EXPECT_TRUE(ChargeDocument(d / "equipe.ORD", ini, match, genre));
-  EXPECT_EQ(genre, "ord");
+  EXPECT_EQ(genre, Genre::EquipeMatch);
   EXPECT_EQ(octets(match), imageMatch());
   EXPECT_EQ(ini.PV, 55);
 }
@@ -102,12 +102,12 @@ TEST(Chargeur, ReadsTheRecordOfTheKindAndLeavesTheOtherAlone) {
 TEST(Chargeur, ReportsAndUnknownNamesReadNothingEvenWhenMissing) {
   TEquipeIni ini;
   TEquipeMatch match;
-  std::string genre = "x";
+  Genre genre = Genre::EquipeIni;
   EXPECT_FALSE(ChargeDocument("/nulle/part/j12.cr", ini, match, genre));
-  EXPECT_EQ(genre, "cr");
-  genre = "x";
+  EXPECT_EQ(genre, Genre::CompteRendu);
+  genre = Genre::EquipeMatch;
   EXPECT_FALSE(ChargeDocument("/nulle/part/equipe.txt", ini, match, genre));
-  EXPECT_EQ(genre, "x");
+  EXPECT_EQ(genre, Genre::EquipeMatch);
   EXPECT_EQ(ini, TEquipeIni{});
   EXPECT_EQ(match, TEquipeMatch{});
 }

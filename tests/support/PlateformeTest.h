@@ -67,6 +67,7 @@ class PlateformeTest : public Plateforme {
   }
   void message(QWidget*, const QString& texte) override { messages << texte; }
   void erreur(QWidget*, const QString& texte) override { erreurs << texte + QLatin1Char('.'); }
+  void erreurExacte(QWidget*, const QString& texte) override { erreurs << texte; }
   int montrerModal(QDialog& fenetre) override {
     fenetresModales << fenetre.objectName();
     return prendre(modaux, int(mrAnnuler));

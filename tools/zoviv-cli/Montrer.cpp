@@ -16,32 +16,43 @@ namespace {
 
 // One document as the loader gives it; a report also brings its text.
 struct Document {
-  std::string genre;
+  Genre genre = Genre::Aucun;
   TEquipeIni equipeIni;
   TEquipeMatch equipeMatch;
   std::string rapport;
 };
 
+// The kind as the JSON output names it.
+const char* texteGenre(Genre genre) {
+  switch (genre) {
+    case Genre::EquipeIni: return "zbi";
+    case Genre::EquipeMatch: return "ord";
+    case Genre::CompteRendu: return "cr";
+    case Genre::Aucun: break;
+  }
+  return "";
+}
+
 // Throws zbk::Erreur when the file cannot be read or is of no known kind.
 void charger(const std::string& nom, Document& d) {
   ChargeDocument(nom, d.equipeIni, d.equipeMatch, d.genre);
-  if (d.genre.empty()) throw Erreur("Type de document inconnu");
-  if (d.genre == "cr") d.rapport = lireRapport(nom);
+  if (d.genre == Genre::Aucun) throw Erreur("Type de document inconnu");
+  if (d.genre == Genre::CompteRendu) d.rapport = lireRapport(nom);
 }
 
 // The window's caption: "Visualisation [", "Eq. Match [" or "Equipe [".
 std::string legende(const Document& d, const std::string& nom) {
-  const char* debut = d.genre == "zbi"   ? "Visualisation ["
-                      : d.genre == "ord" ? "Eq. Match ["
-                                         : "Equipe [";
+  const char* debut = d.genre == Genre::EquipeIni     ? "Visualisation ["
+                      : d.genre == Genre::EquipeMatch ? "Eq. Match ["
+                                                      : "Equipe [";
   return debut + ligneAffichable(NomAffiche(nom)) + "]";
 }
 
 void ecrireTexte(std::ostream& sortie, const Document& d, const std::string& nom) {
   sortie << legende(d, nom) << "\n\n";
-  if (d.genre == "zbi") {
+  if (d.genre == Genre::EquipeIni) {
     ecrireEquipeIniTexte(sortie, d.equipeIni);
-  } else if (d.genre == "ord") {
+  } else if (d.genre == Genre::EquipeMatch) {
     ecrireEquipeMatchTexte(sortie, d.equipeMatch);
   } else {
     sortie << texteAffichable(d.rapport);
@@ -51,10 +62,10 @@ void ecrireTexte(std::ostream& sortie, const Document& d, const std::string& nom
 
 void ecrireJson(std::ostream& sortie, const Document& d, const std::string& nom) {
   EcrivainJson json(sortie);
-  json.debutObjet().cle("fichier").texte(nom).cle("genre").texte(d.genre);
-  if (d.genre == "zbi")
+  json.debutObjet().cle("fichier").texte(nom).cle("genre").texte(texteGenre(d.genre));
+  if (d.genre == Genre::EquipeIni)
     ecrireEquipeIniJson(json, d.equipeIni);
-  else if (d.genre == "ord")
+  else if (d.genre == Genre::EquipeMatch)
     ecrireEquipeMatchJson(json, d.equipeMatch);
   else
     json.cle("texte").texte(d.rapport);
@@ -89,7 +100,7 @@ int montrer(const Commande& commande, std::ostream& sortie, std::ostream& erreur
   Document d;
   while (noms.suivant(n)) {
     const std::string& nom = n.chemin;
-    d.genre.clear();
+    d.genre = Genre::Aucun;
     d.rapport.clear();
     try {
       if (!n.erreur.empty()) throw Erreur(n.erreur);

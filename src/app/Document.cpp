@@ -1,0 +1,63 @@
+#include "Document.h"
+
+#include "platform/NomSysteme.h"
+
+namespace zbk {
+
+namespace {
+
+// Names reach the file system as the bytes they came from.
+std::string versSysteme(const QString& chemin) {
+  return nomVersSysteme(chemin).toStdString();
+}
+
+}  // namespace
+
+// A byte of an older name that is not UTF-8 is shown as the Latin-1
+// character it was meant to be.
+QString nomAffiche(const QString& chemin) {
+  QString nom = nomDepuisSysteme(QByteArray::fromStdString(NomAffiche(versSysteme(chemin))));
+  for (QChar& c : nom)
+    if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) c = QChar(char16_t(c.unicode() - 0xDC00));
+  return nom;
+}
+
+Genre genreDe(const Document& document) {
+  switch (document.index()) {
+    case 0: return Genre::EquipeIni;
+    case 1: return Genre::EquipeMatch;
+    default: return Genre::CompteRendu;
+  }
+}
+
+const QString& cheminDe(const Document& document) {
+  return std::visit([](const auto& d) -> const QString& { return d.chemin; }, document);
+}
+
+Genre genreDuChemin(const QString& chemin) {
+  return genreDuNom(versSysteme(chemin));
+}
+
+Document lireDocument(const QString& chemin, Genre genre) {
+  switch (genre) {
+    case Genre::EquipeIni: {
+      DocEquipeIni d;
+      d.chemin = chemin;
+      d.nom = nomAffiche(chemin);
+      LitEquipeIni(versSysteme(chemin), d.equipe);
+      return d;
+    }
+    case Genre::EquipeMatch: {
+      DocEquipeMatch d;
+      d.chemin = chemin;
+      d.nom = nomAffiche(chemin);
+      LitEquipeMatch(versSysteme(chemin), d.equipe);
+      return d;
+    }
+    case Genre::CompteRendu:
+    case Genre::Aucun: break;
+  }
+  return DocCompteRendu{chemin, nomAffiche(chemin)};
+}
+
+}  // namespace zbk

@@ -1,0 +1,174 @@
+// The frame's documents: asked for, read, refused when of another kind,
+// shown in their windows.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QStatusBar>
+#include <algorithm>
+
+#include "CreeEquipe.h"
+#include "entry/saisieJ.h"
+#include "formats/Erreurs.h"
+#include "platform/Documents.h"
+#include "platform/Dossiers.h"
+#include "platform/FichiersRecents.h"
+#include "platform/Garde.h"
+#include "platform/Plateforme.h"
+#include "views/CRLect.h"
+#include "views/VisuaJ.h"
+#include "views/visua.h"
+#include "zbkprinc.h"
+
+namespace zbk {
+
+namespace {
+
+const QString DossierParDefaut = QStringLiteral("C:\\Mes Documents\\Quillon!\\Fichiers equipes");
+
+QString filtreDuGenre(Genre genre) {
+  switch (genre) {
+    case Genre::EquipeIni: return QStringLiteral("Equipe Ini (*.zbki, *.zbi)|*.zbki;*.zbi");
+    case Genre::EquipeMatch: return QStringLiteral("Fichier Equipe (*.zbk, *.ord)|*.zbk;*.ord|");
+    case Genre::CompteRendu:
+    case Genre::Aucun: break;
+  }
+  return QStringLiteral("Compte Rendu ZBK (*.cr)|*.cr");
+}
+
+QString ceQuIlFaut(Genre genre) {
+  switch (genre) {
+    case Genre::EquipeIni: return QStringLiteral("un fichier d'équipe initiale (.zbki, .zbi)");
+    case Genre::EquipeMatch: return QStringLiteral("un fichier d'ordres (.ord, .zbk)");
+    case Genre::CompteRendu:
+    case Genre::Aucun: break;
+  }
+  return QStringLiteral("un compte rendu (.cr)");
+}
+
+QString legende(const char* debut, const QString& nom) {
+  return court255(QString::fromUtf8(debut) + nom + QLatin1Char(']'));
+}
+
+// Ctrl+W is the frame's, for whatever document is active: a window's own
+// menu keeps its other ways of closing.
+void ajouter(QMdiArea& zone, QWidget* contenu, bool maximise) {
+  QMdiSubWindow* fenetre = ajouterDocument(zone, contenu, maximise);
+  if (!fenetre->systemMenu()) return;
+  const QKeySequence cadre(Qt::CTRL | Qt::Key_W);
+  for (QAction* a : fenetre->systemMenu()->actions()) {
+    QList<QKeySequence> raccourcis = a->shortcuts();
+    if (raccourcis.removeAll(cadre) > 0) a->setShortcuts(raccourcis);
+  }
+}
+
+// A closed entry waits for its deletion; it no longer counts.
+bool saisieOuverte(const QMdiArea& zone) {
+  const auto entrees = zone.findChildren<TSaisieMatch*>();
+  return std::any_of(entrees.begin(), entrees.end(),
+                     [](const TSaisieMatch* s) { return !s->isHidden(); });
+}
+
+// The file read as `attendu`: refused when the loader gives it another
+// kind; a failed read names the file under the message.
+std::optional<Document> charger(QWidget* parent, const QString& chemin, Genre attendu) {
+  if (genreDuChemin(chemin) != attendu) {
+    plateforme().erreurExacte(parent, QStringLiteral("Ce fichier n'est pas %1 : %2")
+                                          .arg(ceQuIlFaut(attendu), nomAffiche(chemin)));
+    return std::nullopt;
+  }
+  try {
+    Document d = lireDocument(chemin, attendu);
+    noterFichierRecent(chemin);
+    return d;
+  } catch (const ErreurES& e) {
+    plateforme().erreurExacte(parent, QString::fromUtf8(e.what()) + QStringLiteral(".\n") + chemin);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Document> Tfenzbk::demander(Genre genre) {
+  // A command given before the first paint: the start-up is abandoned.
+  LancementAFaire = false;
+  // The path stays whole: cut, a file in a deep folder would be read as
+  // another name. Captions are cut.
+  const QString chemin = plateforme().demanderOuverture(this, filtreDuGenre(genre),
+                                                        dossierOuverture(genre, DossierParDefaut));
+  if (chemin.isEmpty()) return std::nullopt;
+  noterDossier(genre, chemin);
+  return charger(this, chemin, genre);
+}
+
+void Tfenzbk::montrer(const Document& document) {
+  if (const auto* d = std::get_if<DocEquipeIni>(&document))
+    montrerEquipe(*d, false);
+  else if (const auto* m = std::get_if<DocEquipeMatch>(&document))
+    montrerEquipeMatch(*m);
+  else
+    montrerCompteRendu(std::get<DocCompteRendu>(document));
+}
+
+TSaisieMatch* Tfenzbk::ouvrirSaisie(const QString& cheminEquipe) {
+  const std::optional<Document> d = charger(this, cheminEquipe, Genre::EquipeIni);
+  if (!d) return nullptr;
+  TSaisieMatch* saisie = montrerEquipe(std::get<DocEquipeIni>(*d), true);
+  Verticale1Click();
+  return saisie;
+}
+
+TSaisieMatch* Tfenzbk::montrerEquipe(const DocEquipeIni& doc, bool avecSaisie) {
+  auto* feuille = new TVisualisation;
+  ajouter(*zone_, feuille, true);
+  feuille->setWindowTitle(legende("Visualisation [", doc.nom));
+  feuille->Affiche(doc.equipe);
+  QPointer<TSaisieMatch> saisie;
+  if (avecSaisie) {
+    saisie = new TSaisieMatch(doc.equipe, doc.chemin, feuille);
+    ajouter(*zone_, saisie, false);
+    saisie->setWindowTitle(legende("Saisie Equipe [", doc.nom));
+    suivreBrouillon(*saisie, doc.chemin);
+  }
+  // A sheet hands its footballers to its own entry only, while it is open.
+  connect(feuille, &TVisualisation::joueurChoisi, this, [this, saisie](const TJoueur& joueur) {
+    if (saisie)
+      saisie->Stockage(joueur);
+    else if (saisieOuverte(*zone_))
+      statusBar()->showMessage(
+          QStringLiteral("Cette feuille n'est pas celle de la saisie en cours"));
+  });
+  return saisie.data();
+}
+
+void Tfenzbk::montrerEquipeMatch(const DocEquipeMatch& doc) {
+  auto* feuille = new TVisuaJournee;
+  ajouter(*zone_, feuille, true);
+  feuille->setWindowTitle(legende("Eq. Match [", doc.nom));
+  feuille->setChemin(doc.chemin);
+  feuille->Affiche(doc.equipe);
+}
+
+void Tfenzbk::montrerCompteRendu(const DocCompteRendu& doc) {
+  auto* cr = new TCR;
+  ajouter(*zone_, cr, false);
+  cr->setWindowTitle(legende("Equipe [", doc.nom));
+  cr->Charge(doc.chemin);
+}
+
+void Tfenzbk::demarrer() {
+  QString nom;
+  for (const QString& argument : arguments_) nom = court255(nom + QLatin1Char(' ') + argument);
+  if (nom.isEmpty()) return;
+  const QString chemin = nom.mid(1);
+  const Document doc = lireDocument(chemin, genreDuChemin(chemin));
+  if (const auto* equipe = std::get_if<DocEquipeIni>(&doc)) {
+    const bool saisie = plateforme().montrerModal(creationequipe()) == mrOui;
+    montrerEquipe(*equipe, saisie);
+    Verticale1Click();
+  } else {
+    montrer(doc);
+  }
+}
+
+}  // namespace zbk
