@@ -172,9 +172,12 @@ class FichierTemporaire {
     if (::close(std::exchange(fd_, -1)) != 0) echec(errno, cible);
   }
 
-  void renommer(const std::string& base, const std::string& cible) {
-    if (::renameat(dossier_, nom_.c_str(), dossier_, base.c_str()) != 0) echec(errno, cible);
+  // False (errno set) when the folder refuses; the temporary is then removed
+  // on the way out.
+  bool renommer(const std::string& base) {
+    if (::renameat(dossier_, nom_.c_str(), dossier_, base.c_str()) != 0) return false;
     nom_.clear();
+    return true;
   }
 
  private:
@@ -247,7 +250,14 @@ void ecrireFichierAtomique(const std::string& nom, const unsigned char* octets, 
     echec(errno, cible);
   }
   tmp.fermer(cible);
-  tmp.renommer(lieu.base, cible);
+  if (!tmp.renommer(lieu.base)) {
+    const int erreur = errno;
+    // A folder with the sticky bit lets only the file's owner (or the
+    // folder's) replace it: one who may write the file writes it in place.
+    if (existe && (erreur == EPERM || erreur == EACCES))
+      return ecrireSurPlace(cible, octets, taille);
+    echec(erreur, cible);
+  }
   // The rename lives in the folder: flushed too, or a crash may undo it.
   if (::fsync(dossier.get()) != 0 && errno != EINVAL && errno != EROFS) echec(errno, cible);
 }

@@ -24,8 +24,9 @@ enum class Temporaire {
 // - the new contents go to a temporary in the target's folder, flushed, given
 //   the earlier file's mode, owner and group as far as the system allows,
 //   then renamed over the target, and the folder is flushed;
-// - when the folder refuses a new file but the file itself may be written, it
-//   is written in place (truncated, written, flushed);
+// - when the folder refuses a new file, or refuses replacing this one (the
+//   sticky bit), but the file itself may be written, it is written in place
+//   (truncated, written, flushed);
 // - temporaries that an interrupted save of ours left in that folder are
 //   removed.
 // On failure the earlier file is left as it was (except when written in

@@ -333,28 +333,36 @@ TEST(Sauvegarde, StaleTemporariesOfADeadSaveAreRemovedOthersStay) {
   EXPECT_EQ(entrees(d.chemin()), attendu);
 }
 
-TEST(Sauvegarde, AWriterThatIsNotRootKeepsWhatItMayAndWritesInPlaceWhenTheFolderIsClosed) {
+TEST(Sauvegarde, AWriterThatIsNotRootWritesInPlaceWhereTheFolderWillNotLetItReplaceTheFile) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
-  // A root folder closed to "nobody", holding a file that nobody may write.
-  DossierTemporaire d;
-  ASSERT_EQ(::chmod(d.chemin().c_str(), 0755), 0);
-  const std::string nom = d / "j12.ord";
-  ecrireFichier(nom, Ancien);
-  ASSERT_EQ(::chmod(nom.c_str(), 0666), 0);
-  const pid_t enfant = ::fork();
-  ASSERT_GE(enfant, 0);
-  if (enfant == 0) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
-    ::_exit(sauver(nom).empty() ? 0 : 1);
+  // Root's folder holding root's file that "nobody" may write: closed to
+  // nobody, or open to all with the sticky bit, which lets nobody make files
+  // but replace only its own.
+  for (const mode_t modeDossier : {0755, 01777}) {
+    for (const Temporaire t : {Temporaire::Automatique, Temporaire::Nomme}) {
+      SCOPED_TRACE(std::string(modeDossier == 0755 ? "closed folder" : "sticky folder") +
+                   (t == Temporaire::Nomme ? ", named temporary" : ", unnamed temporary"));
+      DossierTemporaire d;
+      ASSERT_EQ(::chmod(d.chemin().c_str(), modeDossier), 0);
+      const std::string nom = d / "j12.ord";
+      ecrireFichier(nom, Ancien);
+      ASSERT_EQ(::chmod(nom.c_str(), 0666), 0);
+      const pid_t enfant = ::fork();
+      ASSERT_GE(enfant, 0);
+      if (enfant == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+        ::_exit(sauver(nom, t).empty() ? 0 : 1);
+      }
+      int statut = 0;
+      ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+      ASSERT_TRUE(WIFEXITED(statut));
+      ASSERT_NE(WEXITSTATUS(statut), 99) << "cannot become nobody";
+      EXPECT_EQ(WEXITSTATUS(statut), 0);
+      nouveauContenu(nom);
+      EXPECT_EQ(etat(nom).st_uid, 0u) << "still root's file: written in place";
+      EXPECT_EQ(entrees(d.chemin()), std::vector<std::string>{"j12.ord"});
+    }
   }
-  int statut = 0;
-  ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
-  ASSERT_TRUE(WIFEXITED(statut));
-  ASSERT_NE(WEXITSTATUS(statut), 99) << "cannot become nobody";
-  EXPECT_EQ(WEXITSTATUS(statut), 0);
-  nouveauContenu(nom);
-  EXPECT_EQ(etat(nom).st_uid, 0u) << "still root's file: written in place";
-  EXPECT_EQ(entrees(d.chemin()), std::vector<std::string>{"j12.ord"});
 }
 
 TEST(Sauvegarde, ALoopOfLinksIsAnErrorNotAHang) {
