@@ -54,20 +54,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> arguments{"show"};
   if (json) arguments.push_back("--json");
   if (f.ConsumeIntegralInRange(0, 7) == 0) arguments.push_back("--");
-  const std::size_t debut = arguments.size();
+  // The files named; an empty folder named is walked and gives nothing.
+  std::size_t fichiers = 0;
   const int n = f.ConsumeIntegralInRange(1, 3);
   for (int k = 0; k < n; ++k) {
     const std::string fin = f.PickValueInArray(Fins);
     const std::string nom = fuzz::nomDeFichier(f.ConsumeRandomLengthString(40), k, fin);
     switch (f.ConsumeIntegralInRange(0, 9)) {
-      case 0: break;  // missing
+      case 0: ++fichiers; break;  // missing
       case 1: std::filesystem::create_directory(nom); break;
-      default: fuzz::ecrire(nom, contenu(f, fin));
+      default: fuzz::ecrire(nom, contenu(f, fin)); ++fichiers;
     }
     arguments.push_back(nom);
   }
   const fuzz::Sortie s = fuzz::executerCli(arguments);
-  const std::size_t fichiers = arguments.size() - debut;
   if (json) {
     fuzz::exigerJson(s.sortie, fichiers);
     exiger(s.erreurs.empty(), "--json écrit sur la sortie d'erreur");
