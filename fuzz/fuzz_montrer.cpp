@@ -3,6 +3,7 @@
 // document per file; a file that cannot be shown is told, never skipped.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -54,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> arguments{"show"};
   if (json) arguments.push_back("--json");
   if (f.ConsumeIntegralInRange(0, 7) == 0) arguments.push_back("--");
-  // The files named; an empty folder named is walked and gives nothing.
+  const std::size_t debut = arguments.size();
+  // The files shown, one line each in JSON.
   std::size_t fichiers = 0;
   const int n = f.ConsumeIntegralInRange(1, 3);
   for (int k = 0; k < n; ++k) {
@@ -62,10 +64,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string nom = fuzz::nomDeFichier(f.ConsumeRandomLengthString(40), k, fin);
     switch (f.ConsumeIntegralInRange(0, 9)) {
       case 0: ++fichiers; break;  // missing
-      case 1: std::filesystem::create_directory(nom); break;
+      case 1: {
+        // A folder is walked, subfolders too: what it holds of the kinds show
+        // takes is shown in its place.
+        std::filesystem::create_directory(nom);
+        const int dedans = f.ConsumeIntegralInRange(0, 2);  // nothing, a file, one a level down
+        if (dedans == 0) break;
+        const std::string finDedans = f.PickValueInArray(Fins);
+        const std::string dossier = dedans == 2 ? nom + "/s" : nom;
+        std::filesystem::create_directory(dossier);
+        fuzz::ecrire(dossier + "/d" + finDedans, contenu(f, finDedans));
+        if (finDedans != ".txt" && !finDedans.empty()) ++fichiers;
+        break;
+      }
       default: fuzz::ecrire(nom, contenu(f, fin)); ++fichiers;
     }
     arguments.push_back(nom);
+  }
+  // The same names from a list instead, one a line or NUL-separated: the same
+  // files in the same order.
+  if (const int depuis = f.ConsumeIntegralInRange(0, 2); depuis > 0) {
+    const bool nul = depuis == 2 || std::any_of(arguments.begin() + debut, arguments.end(),
+                                                [](const std::string& a) {
+                                                  return a.find('\n') != std::string::npos;
+                                                });
+    std::string liste;
+    for (std::size_t i = debut; i < arguments.size(); ++i)
+      liste += arguments[i] + (nul ? '\0' : '\n');
+    if (f.ConsumeBool()) liste.pop_back();  // the last name without its separator
+    const std::string nomListe = fuzz::dossierDeTravail() + "/liste";
+    fuzz::ecrire(nomListe, liste);
+    arguments.resize(debut);
+    arguments.insert(arguments.begin() + 1, {"--depuis", nomListe});
+    if (nul) arguments.insert(arguments.begin() + 1, "-0");
   }
   const fuzz::Sortie s = fuzz::executerCli(arguments);
   if (json) {
