@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <algorithm>
+#include <utility>
 
 #include "CreeEquipe.h"
 #include "entry/saisieJ.h"
@@ -14,6 +15,7 @@
 #include "platform/Dossiers.h"
 #include "platform/FichiersRecents.h"
 #include "platform/Garde.h"
+#include "platform/NomSysteme.h"
 #include "platform/Plateforme.h"
 #include "views/CRLect.h"
 #include "views/VisuaJ.h"
@@ -157,18 +159,35 @@ void Tfenzbk::montrerCompteRendu(const DocCompteRendu& doc) {
 }
 
 void Tfenzbk::demarrer() {
-  QString nom;
-  for (const QString& argument : arguments_) nom = court255(nom + QLatin1Char(' ') + argument);
-  if (nom.isEmpty()) return;
-  const QString chemin = nom.mid(1);
-  const Document doc = lireDocument(chemin, genreDuChemin(chemin));
-  if (const auto* equipe = std::get_if<DocEquipeIni>(&doc)) {
-    const bool saisie = plateforme().montrerModal(creationequipe()) == mrOui;
+  ouvrirArguments(arguments_);
+}
+
+// An old shortcut may pass a path with spaces unquoted: the names joined
+// come first. A team file asks whether to enter a line-up, the first only;
+// the other teams open as sheets.
+void Tfenzbk::ouvrirArguments(const QStringList& noms) {
+  if (noms.isEmpty()) return;
+  const QString joint = noms.join(QLatin1Char(' '));
+  const QStringList chemins = existeSurSysteme(joint) ? QStringList{joint} : noms;
+  bool questionPosee = false;
+  for (const QString& chemin : chemins) {
+    if (!existeSurSysteme(chemin)) {
+      plateforme().erreurExacte(this, QString::fromStdString(messageES(es::FichierIntrouvable)) +
+                                          QStringLiteral(".\n") + chemin);
+      continue;
+    }
+    const std::optional<Document> doc = charger(this, chemin, genreDuChemin(chemin));
+    if (!doc) continue;
+    const auto* equipe = std::get_if<DocEquipeIni>(&*doc);
+    if (!equipe) {
+      montrer(*doc);
+      continue;
+    }
+    const bool saisie =
+        !std::exchange(questionPosee, true) && plateforme().montrerModal(creationequipe()) == mrOui;
     montrerEquipe(*equipe, saisie);
-    Verticale1Click();
-  } else {
-    montrer(doc);
   }
+  if (questionPosee) Verticale1Click();
 }
 
 }  // namespace zbk

@@ -32,8 +32,7 @@ class Tfenzbk : public QMainWindow {
   // item, its tool button and its shortcut.
   QAction* commandeNommee(const QString& nom) const;
 
-  // Start-up: opens the documents named by the arguments, once; an error is
-  // shown in the error box.
+  // Start-up: opens the documents named by the arguments, once.
   void lancement();
 
   // Asks for a file of that kind with the open dialog and reads it; nothing
@@ -41,6 +40,10 @@ class Tfenzbk : public QMainWindow {
   std::optional<Document> demander(Genre genre);
   // One document window for it (a team sheet without entry).
   void montrer(const Document& document);
+  // Start-up, files dropped, a second start: the names joined with spaces
+  // when they name a file, else each name that exists, in order; each name
+  // that names nothing is told.
+  void ouvrirArguments(const QStringList& noms);
   // The team sheet of that file and its entry, side by side; null when the
   // file is refused.
   TSaisieMatch* ouvrirSaisie(const QString& cheminEquipe);

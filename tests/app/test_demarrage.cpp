@@ -69,7 +69,8 @@ TEST(Demarrage, APathSplitInTwoArgumentsIsJoinedWithOneSpace) {
 
 TEST(Demarrage, AMissingFileShowsTheErrorAndNoQuestion) {
   Demarrage s("x.zbki", {"%1/absent.zbki"}, {mrOui});
-  EXPECT_EQ(s.c->plateforme.erreurs, QStringList{"Fichier introuvable."});
+  EXPECT_EQ(s.c->plateforme.erreurs,
+            QStringList{"Fichier introuvable.\n" + QString::fromStdString(s.d / "absent.zbki")});
   EXPECT_TRUE(s.c->plateforme.fenetresModales.isEmpty());
   EXPECT_TRUE(s.c->documents().isEmpty());
 }
@@ -101,22 +102,25 @@ TEST(Demarrage, ATeamFileAnsweredOtherwiseOpensTheSheetAloneTiled) {
 }
 
 TEST(Demarrage, AnUnknownKindOpensAnEmptyReportWindow) {
-  Demarrage s("x.zbki", {"%1/notes.txt"});
+  Demarrage s("notes.txt", {"%1/notes.txt"});
   EXPECT_EQ(s.c->legendes(), QStringList{"Equipe [notes.txt]"});
   EXPECT_TRUE(s.c->plateforme.erreurs.isEmpty());
 }
 
-TEST(Demarrage, TheJoinedNameIsCutAt255Characters) {
-  // The arguments are joined behind a leading space, cut at 255, then the
-  // space goes: 254 characters remain, which end in ".zbk".
+TEST(Demarrage, AJoinedNameLongerThan255CharactersIsUsedWholeOnlyTheCaptionIsCut) {
   DossierTemporaire d;
-  const QString base = QString::fromStdString(d.chemin().string()) + QLatin1Char('/');
-  const QString nom = QString(254 - base.size() - 4, QLatin1Char('n')) + QStringLiteral(".zbk");
+  const QString base = QString::fromStdString(d / std::string(150, 'd')) + QLatin1Char('/');
+  std::filesystem::create_directories(base.toStdString());
+  const QString nom = QString(240, QLatin1Char('n')) + QStringLiteral(" x.zbk");
   ecrireFichier((base + nom).toStdString(), octets(TEquipeMatch{}));
-  Cadre c({base + nom + QStringLiteral("i-trop-long")});
+  const QStringList moities = (base + nom).split(QLatin1Char(' '));
+  ASSERT_EQ(moities.size(), 2);
+  ASSERT_GT(moities.at(0).size(), 255);
+  Cadre c(moities);
   c.fenetre.lancement();
   EXPECT_TRUE(c.plateforme.erreurs.isEmpty());
-  EXPECT_EQ(c.legendes(), QStringList{QStringLiteral("Eq. Match [") + nom + QLatin1Char(']')});
+  EXPECT_EQ(c.legendes(),
+            QStringList{(QStringLiteral("Eq. Match [") + nom + QLatin1Char(']')).left(255)});
 }
 
 TEST(Programme, WindowsKeepTheirOwnCaptions) {

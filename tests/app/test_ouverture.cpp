@@ -1,0 +1,86 @@
+// Opening by names, as at start-up, for files dropped or handed over by a
+// second start.
+#include <gtest/gtest.h>
+
+#include "Cadre.h"
+#include "entry/saisieJ.h"
+#include "examples/Exemple.h"
+#include "platform/NomSysteme.h"
+#include "views/VisuaJ.h"
+#include "views/visua.h"
+
+using namespace zbk;
+using namespace zbk::test;
+
+namespace {
+
+struct Ouverture : ::testing::Test {
+  Cadre c;
+
+  QString fichier(const std::string& nom) const {
+    const std::string chemin = c.dossier / nom;
+    std::filesystem::create_directories(std::filesystem::path(chemin).parent_path());
+    if (genreDuNom(nom) == Genre::EquipeMatch)
+      ecrireFichier(chemin, octets(TEquipeMatch{}));
+    else if (genreDuNom(nom) == Genre::EquipeIni)
+      ecrireFichier(chemin, octets(equipeExemple()));
+    else
+      ecrireFichier(chemin, std::string("But !\n"));
+    return nomDepuisSysteme(QByteArray::fromStdString(chemin));
+  }
+  QString absent(const std::string& nom) const { return QString::fromStdString(c.dossier / nom); }
+  Ouverture() { c.fenetre.show(); }
+  void ouvrir(const QStringList& noms) {
+    c.fenetre.ouvrirArguments(noms);
+    traiterEvenements();
+  }
+};
+
+}  // namespace
+
+TEST_F(Ouverture, EachNameOpensInOrderAndEachMissingOneIsToldByName) {
+  const QString ordres = fichier("j12.ord"), rapport = fichier("x.cr");
+  ouvrir({ordres, absent("perdu.zbki"), rapport, absent("autre.cr")});
+  EXPECT_EQ(c.legendes(), (QStringList{"Eq. Match [j12.ord]", "Equipe [x.cr]"}));
+  EXPECT_EQ(c.plateforme.erreurs, (QStringList{"Fichier introuvable.\n" + absent("perdu.zbki"),
+                                               "Fichier introuvable.\n" + absent("autre.cr")}));
+  EXPECT_TRUE(c.plateforme.fenetresModales.isEmpty());
+}
+
+TEST_F(Ouverture, TheJoinedNameComesFirstWhenItExists) {
+  const QString joint = fichier("Mes Documents/j 1.ord");
+  fichier("j.ord");  // also a name of the split
+  ouvrir(joint.split(QLatin1Char(' ')));
+  EXPECT_EQ(c.legendes(), QStringList{"Eq. Match [j 1.ord]"});
+  EXPECT_TRUE(c.plateforme.erreurs.isEmpty());
+}
+
+TEST_F(Ouverture, OnlyTheFirstTeamFileAsksForAnEntry) {
+  const QString lyon = fichier("lyon.zbki"), nantes = fichier("nantes.zbi");
+  const QString ordres = fichier("j12.ord");
+  for (int reponse : {int(mrOui), int(mrNon)}) {
+    SCOPED_TRACE(reponse);
+    c.fenetre.zone()->closeAllSubWindows();
+    traiterEvenements();
+    c.plateforme.fenetresModales.clear();
+    c.plateforme.modaux = {reponse};
+    ouvrir({ordres, lyon, nantes});
+    EXPECT_EQ(c.plateforme.fenetresModales, QStringList{"creationequipe"});
+    QStringList attendu{"Eq. Match [j12.ord]", "Visualisation [lyon.zbki]"};
+    if (reponse == mrOui) attendu << "Saisie Equipe [lyon.zbki]";
+    attendu << "Visualisation [nantes.zbi]";
+    EXPECT_EQ(c.legendes(), attendu);
+    for (auto* d : c.documents()) EXPECT_FALSE(d->isMaximized()) << "tiled";
+  }
+}
+
+TEST_F(Ouverture, ALatin1NameOpensAndItsCaptionReadsAsMeant) {
+  const QString equipe = fichier("\xe9quipe.zbki");
+  ASSERT_EQ(nomVersSysteme(equipe), QByteArray::fromStdString(c.dossier / "\xe9quipe.zbki"));
+  c.plateforme.modaux = {mrOui};
+  ouvrir({equipe});
+  EXPECT_TRUE(c.plateforme.erreurs.isEmpty()) << c.plateforme.erreurs.join('|').toStdString();
+  EXPECT_EQ(c.legendes(),
+            (QStringList{"Visualisation [équipe.zbki]", "Saisie Equipe [équipe.zbki]"}));
+  EXPECT_EQ(c.contenu<TSaisieMatch>(1)->cheminEquipe(), equipe);
+}
