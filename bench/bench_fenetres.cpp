@@ -1,32 +1,70 @@
-// Building and filling the document windows, and start-up to the frame's
-// first paint compared with a bare QMainWindow started the same way.
+// What a user waits for and what the program keeps, timed on painted windows:
+// - start-up, from the process's start until the frame's first paint is
+//   finished and flushed, against the same widget tree built from plain Qt
+//   widgets and against a bare QMainWindow with one menu and one label, each
+//   run as a new process, in turn; and with a team file named, until its team
+//   sheet is painted;
+// - opening each kind of document through its command until its window is
+//   painted: the 1st and the 50th of a kind, the 49 before still open;
+// - the memory that 1, 10 and 50 team sheets keep.
+// Run under Xvfb with the xcb platform; elsewhere the platform is offscreen,
+// and the "plateforme" line of the context says so.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMainWindow>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/zbkprinc.h"
 #include "examples/Exemple.h"
-#include "formats/Chargeur.h"
-#include "views/VisuaJ.h"
-#include "views/visua.h"
+#include "formats/Ecriture.h"
+#include "support/PlateformeTest.h"
 
 namespace {
 
-std::string fichierEquipe() {
-  const std::string nom = "/tmp/zoviv-bench-equipe.zbki";
-  const auto image = zbk::octets(zbk::equipeExemple());
+const std::string Dossier = "/tmp/zoviv-bench";
+const std::string Equipe = Dossier + "/equipe.zbki";
+const std::string Ordres = Dossier + "/ordres.ord";
+const std::string Rapport = Dossier + "/j12.cr";
+const std::string Arbre = Dossier + "/arbre.json";
+
+template <typename T>
+void ecrire(const std::string& nom, const T& record) {
+  const auto image = zbk::octets(record);
   zbk::ecrireFichierAtomique(nom, image.data(), image.size());
-  return nom;
 }
 
-// Wall-clock nanoseconds of a process run to its end.
+void preparer() {
+  std::filesystem::create_directories(Dossier);
+  ecrire(Equipe, zbk::equipeExemple());
+  zbk::TEquipeMatch match;
+  static_cast<zbk::TEquipeIni&>(match) = zbk::equipeExemple();
+  ecrire(Ordres, match);
+  std::ofstream rapport(Rapport, std::ios::binary);
+  for (int k = 0; k < 300; ++k)
+    rapport << "Minute " << k % 90 << "\tle ballon passe de l'un a l'autre\r\n";
+}
+
+double mediane(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Wall-clock milliseconds of a process run to its end; negative if it failed.
 double duree(std::vector<std::string> arguments) {
   std::vector<char*> argv;
   for (auto& a : arguments) argv.push_back(a.data());
@@ -37,56 +75,166 @@ double duree(std::vector<std::string> arguments) {
   if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
   int etat = 0;
   waitpid(pid, &etat, 0);
-  return static_cast<double>(chrono.nsecsElapsed());
+  const double ms = static_cast<double>(chrono.nsecsElapsed()) / 1e6;
+  return WIFEXITED(etat) && WEXITSTATUS(etat) == 0 ? ms : -1;
 }
 
-// From process start to the first paint: the frame with a team file named,
-// against a bare QMainWindow started the same way, alternately.
 void Demarrage(benchmark::State& etat) {
   const std::string cible = ZBK_PREMIER_AFFICHAGE;
-  const std::string equipe = fichierEquipe();
-  double nu = 0, menu = 0, cadre = 0;
+  if (duree({cible, "arbre", Arbre}) < 0) return etat.SkipWithError("arbre");
+  QFile f(QString::fromStdString(Arbre));
+  f.open(QIODevice::ReadOnly);
+  const QJsonArray taille = QJsonDocument::fromJson(f.readAll()).object()[u"taille"].toArray();
+  const std::string dimensions =
+      std::to_string(taille[0].toInt()) + "x" + std::to_string(taille[1].toInt());
+  std::vector<double> nu, plancher, cadre, equipe;
   for (auto _ : etat) {
-    nu += duree({cible, "nu"});
-    menu += duree({cible, "menu"});
-    cadre += duree({cible, "cadre", equipe});
+    nu.push_back(duree({cible, "nu", dimensions}));
+    plancher.push_back(duree({cible, "plancher", Arbre}));
+    cadre.push_back(duree({cible, "cadre"}));
+    equipe.push_back(duree({cible, "cadre", Equipe}));
   }
-  const double n = static_cast<double>(etat.iterations());
-  etat.counters["QMainWindow_ms"] = nu / n / 1e6;
-  etat.counters["avec_menu_ms"] = menu / n / 1e6;
-  etat.counters["Tfenzbk_ms"] = cadre / n / 1e6;
-  etat.counters["rapport"] = cadre / nu;
-  etat.counters["rapport_menu"] = cadre / menu;
+  for (const auto* v : {&nu, &plancher, &cadre, &equipe})
+    if (std::any_of(v->begin(), v->end(), [](double d) { return d < 0; }))
+      return etat.SkipWithError("a run failed");
+  etat.counters["QMainWindow_ms"] = mediane(nu);
+  etat.counters["plancher_ms"] = mediane(plancher);
+  etat.counters["cadre_ms"] = mediane(cadre);
+  etat.counters["cadre_equipe_ms"] = mediane(equipe);
+  etat.counters["cadre_sur_plancher"] = mediane(cadre) / mediane(plancher);
+  etat.counters["cadre_sur_QMainWindow"] = mediane(cadre) / mediane(nu);
 }
-BENCHMARK(Demarrage)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(Demarrage)->Unit(benchmark::kMillisecond)->Iterations(15);
 
-void FeuilleEquipe(benchmark::State& etat) {
-  const zbk::TEquipeIni equipe = zbk::equipeExemple();
-  for (auto _ : etat) {
-    zbk::TVisualisation feuille;
-    feuille.Affiche(equipe);
-    benchmark::DoNotOptimize(&feuille);
+// The frame shown, its dialogs answered by script.
+class Banc : public QObject {
+ public:
+  Banc() {
+    qApp->installEventFilter(this);
+    nouvelle_ = &cadre;
+    cadre.show();
+    while (!peinte_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The start-up processing, queued by the first paint.
+    QCoreApplication::processEvents();
+    nouvelle_ = nullptr;
   }
-}
-BENCHMARK(FeuilleEquipe)->Unit(benchmark::kMillisecond);
+  ~Banc() override { qApp->removeEventFilter(this); }
 
-void FeuilleMatch(benchmark::State& etat) {
-  zbk::TEquipeMatch match;
-  static_cast<zbk::TEquipeIni&>(match) = zbk::equipeExemple();
-  for (auto _ : etat) {
-    zbk::TVisuaJournee feuille;
-    feuille.Affiche(match);
-    benchmark::DoNotOptimize(&feuille);
+  // Runs the command `action` choosing `fichier`, until the new window is
+  // painted and flushed; milliseconds.
+  double ouvrir(const char* action, const std::string& fichier) {
+    plateforme.ouvertures.push_back(QString::fromStdString(fichier));
+    const auto avant = cadre.findChildren<QMdiSubWindow*>();
+    QElapsedTimer chrono;
+    chrono.start();
+    cadre.findChild<QAction*>(QLatin1String(action))->trigger();
+    nouvelle_ = nullptr;
+    for (QMdiSubWindow* f : cadre.findChildren<QMdiSubWindow*>())
+      if (!avant.contains(f)) nouvelle_ = f;
+    if (!nouvelle_) return -1;
+    peinte_ = false;
+    while (!peinte_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QGuiApplication::sync();
+    return static_cast<double>(chrono.nsecsElapsed()) / 1e6;
   }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && nouvelle_ && o->isWidgetType() &&
+        (o == nouvelle_ || nouvelle_->isAncestorOf(static_cast<QWidget*>(o))))
+      peinte_ = true;
+    return false;
+  }
+
+  zbk::test::PlateformeTest plateforme;
+  zbk::Tfenzbk cadre;
+
+ private:
+  QWidget* nouvelle_ = nullptr;
+  bool peinte_ = false;
+};
+
+void Ouvrir(benchmark::State& etat, const char* action, const std::string& fichier) {
+  std::vector<double> premier, cinquantieme;
+  for (auto _ : etat) {
+    Banc banc;
+    std::vector<double> t;
+    for (int k = 0; k < 50; ++k) t.push_back(banc.ouvrir(action, fichier));
+    if (std::any_of(t.begin(), t.end(), [](double d) { return d < 0; }))
+      return etat.SkipWithError("no window opened");
+    premier.push_back(t.front());
+    cinquantieme.push_back(t.back());
+  }
+  etat.counters["premier_froid_ms"] = premier.front();  // the process's first
+  etat.counters["premier_ms"] = mediane(premier);
+  etat.counters["cinquantieme_ms"] = mediane(cinquantieme);
+  etat.counters["rapport"] = mediane(cinquantieme) / mediane(premier);
 }
-BENCHMARK(FeuilleMatch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ouvrir, feuille_equipe, "OuvrirEquipeIni1", Equipe)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(Ouvrir, feuille_match, "OuvrirEquipeMatch1", Ordres)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(Ouvrir, rapport, "OuvrirCR1", Rapport)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+long rssKio() {
+  std::ifstream f("/proc/self/status");
+  std::string ligne;
+  while (std::getline(f, ligne))
+    if (ligne.rfind("VmRSS:", 0) == 0) return std::stol(ligne.substr(6));
+  return 0;
+}
+
+// In a process of its own, so that nothing freed before is reused: the
+// frame painted, then team sheets opened one by one; prints the resident
+// size each time 1, 10 and 50 are open, above the frame alone, in KiB.
+int feuillesOuvertes() {
+  Banc banc;
+  const long debut = rssKio();
+  for (int k = 1; k <= 50; ++k) {
+    if (banc.ouvrir("OuvrirEquipeIni1", Equipe) < 0) return 1;
+    if (k == 1 || k == 10 || k == 50) std::printf("%d %ld\n", k, rssKio() - debut);
+  }
+  return 0;
+}
+
+void Memoire(benchmark::State& etat) {
+  std::vector<double> kio[51];
+  for (auto _ : etat) {
+    const std::string commande =
+        "'" + QCoreApplication::applicationFilePath().toStdString() + "' --feuilles-ouvertes";
+    FILE* sortie = ::popen(commande.c_str(), "r");
+    int n = 0;
+    long taille = 0;
+    while (sortie && std::fscanf(sortie, "%d %ld", &n, &taille) == 2)
+      kio[n].push_back(static_cast<double>(taille));
+    if (!sortie || ::pclose(sortie) != 0) return etat.SkipWithError("feuilles");
+  }
+  for (const int n : {1, 10, 50}) {
+    const std::string s = std::to_string(n);
+    etat.counters["Kio_" + s + "_feuilles"] = mediane(kio[n]);
+    etat.counters["Kio_par_feuille_" + s] = mediane(kio[n]) / n;
+  }
+  // What each sheet adds once the first has paid for what they share.
+  etat.counters["Kio_par_feuille_10_a_50"] = (mediane(kio[50]) - mediane(kio[10])) / 40;
+}
+BENCHMARK(Memoire)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Settings and drafts of this run only, for this process and those it starts.
+  QTemporaryDir maison;
+  for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+    qputenv(variable, QFile::encodeName(maison.filePath(QString::fromLatin1(variable))));
   QApplication app(argc, argv);
+  preparer();
+  if (argc > 1 && std::string(argv[1]) == "--feuilles-ouvertes") return feuillesOuvertes();
   benchmark::Initialize(&argc, argv);
+  benchmark::AddCustomContext("plateforme", QApplication::platformName().toStdString());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
