@@ -1,0 +1,392 @@
+// Changing saved orders through the real frame, sheet and entry: the orders
+// are made by the entry, opened again, changed or not, and saved back.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+
+#include "Cadre.h"
+#include "app/ModifOrdres.h"
+#include "entry/Pilote.h"
+#include "entry/saisieJ.h"
+#include "examples/Exemple.h"
+#include "formats/Chargeur.h"
+#include "platform/Texte.h"
+
+using namespace zbk;
+using namespace zbk::test;
+
+namespace {
+
+struct Place {
+  int rang;  // row of the team file
+  const char* position;
+};
+
+// A line-up of the example team; the taker is named by his row.
+struct Alignement11 {
+  std::vector<Place> onze;
+  int tireur;
+};
+
+// Home, no offside trap; Benoît Charrier (row 12) takes the penalties.
+const Alignement11 Domicile = {{{1, "GB"},
+                                {16, "LB"},
+                                {3, "DF"},
+                                {4, "DF"},
+                                {5, "DF"},
+                                {8, "MT"},
+                                {17, "MT"},
+                                {9, "MT"},
+                                {12, "AV"},
+                                {13, "AV"},
+                                {6, "AV"}},
+                               12};
+
+const std::array<QString, 5> PointsDomicile = {"", "", "2", "2", "2"};
+const std::array<QString, 5> PointsJeuDur = {"2", "2", "2", "2", "2"};
+const std::array<QString, 5> PointsMotivation = {"", "", "3", "2", "2"};
+
+struct ModifOrdres : ::testing::Test {
+  Cadre c;
+  QString equipe = QString::fromStdString(c.dossier / "zoviv.zbki");
+  QString ordres = QString::fromStdString(c.dossier / "zoviv-j12.ord");
+  TEquipeIni exemple = equipeExemple();
+
+  ModifOrdres() {
+    std::filesystem::copy_file(ZBK_SOURCE_DIR "/examples/zoviv.zbki", equipe.toStdString());
+    c.fenetre.show();
+  }
+
+  QString nom(int rang) const { return depuis1252(exemple.emplacement(rang).Nom.texte()); }
+
+  // The entries open, newest last.
+  QList<TSaisieMatch*> saisies() const {
+    QList<TSaisieMatch*> s;
+    for (auto* d : c.documents())
+      if (auto* e = qobject_cast<TSaisieMatch*>(d->widget())) s << e;
+    return s;
+  }
+
+  // Enter in the name field: the footballer named is offered, the step goes on.
+  static void nommer(const Pilote& p, const QString& qui) {
+    p.taper("QNomJoueur", qui);
+    QTest::keyClick(p.controle<QLineEdit>("QNomJoueur"), Qt::Key_Return);
+  }
+
+  // The three questions answered as the home line-up answers them, the save
+  // going to `chemin`.
+  void repondre(const Pilote& p, const QString& chemin) {
+    ASSERT_EQ(p.texte("Choix"), "Avantage Domicile");
+    p.points(PointsDomicile);
+    p.cliquer("BOui");
+    p.points(PointsJeuDur);
+    p.cliquer("BOui");
+    c.plateforme.sauvegardes.push_back(chemin);
+    p.points(PointsMotivation);
+  }
+
+  // A whole new entry of the line-up, saved to `chemin`.
+  void saisir(const Alignement11& a, const QString& chemin) {
+    TSaisieMatch* s = c.fenetre.ouvrirSaisie(equipe);
+    ASSERT_NE(s, nullptr);
+    const Pilote p(s);
+    p.cliquer("BoutonDom");
+    p.cliquer("BoutonHJNon");
+    for (const Place& place : a.onze) {
+      p.position(QString::fromLatin1(place.position));
+      nommer(p, nom(place.rang));
+    }
+    ASSERT_EQ(p.texte("NomJoueur"), "Tireur de Penalty");
+    nommer(p, nom(a.tireur));
+    repondre(p, chemin);
+    traiterEvenements();
+    ASSERT_TRUE(saisies().isEmpty());
+    ASSERT_TRUE(c.plateforme.messages.isEmpty()) << c.plateforme.messages.join('\n').toStdString();
+    ASSERT_EQ(lireFichier(chemin.toStdString()).size(), TEquipeMatch::Taille);
+  }
+
+  // The orders opened for a change: the entry it opened.
+  TSaisieMatch* modifier(const QString& chemin) {
+    modifierOrdres(c.fenetre, chemin);
+    traiterEvenements();
+    const auto s = saisies();
+    return s.isEmpty() ? nullptr : s.back();
+  }
+
+  // Nothing changed: from footballer 11 through the questions, each
+  // opening on the points the orders gave, to the save.
+  void confirmer(const Pilote& p, const QString& chemin) {
+    p.cliquer("BoutonPeno");
+    p.cliquer("BoutonSuite");
+    p.cliquer("BFin");
+    p.cliquer("BOui");
+    p.cliquer("BFin");
+    p.cliquer("BOui");
+    c.plateforme.sauvegardes.push_back(chemin);
+    p.cliquer("BFin");
+    traiterEvenements();
+  }
+};
+
+}  // namespace
+
+TEST_F(ModifOrdres, ReplacingFootballerElevenAndTheTakerSavesWhatAFreshEntrySaves) {
+  saisir(Domicile, ordres);
+  const QString frais = QString::fromStdString(c.dossier / "frais.ord");
+  Alignement11 change = Domicile;
+  change.onze.back() = {18, "AV"};  // Nicolas Têtu for Yannick Oudin
+  change.tireur = 13;               // Karim Belkacem for Benoît Charrier
+  saisir(change, frais);
+
+  TSaisieMatch* s = modifier(ordres);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->cheminEquipe(), equipe);
+  EXPECT_TRUE(c.plateforme.demandesOuverture.empty()) << "the team file is found beside";
+  EXPECT_TRUE(c.plateforme.messages.isEmpty()) << c.plateforme.messages.join('\n').toStdString();
+  const Pilote p(s);
+  // Standing at footballer 11, everything in place, home chosen.
+  EXPECT_EQ(p.texte("NumJ"), "11");
+  EXPECT_EQ(p.texte("QNomJoueur"), nom(6));
+  EXPECT_TRUE(p.controle<QRadioButton>("BoutonDom")->isChecked());
+  EXPECT_TRUE(p.controle<QRadioButton>("BoutonHJNon")->isChecked());
+  // The levels (6, 3, 14, 13, 15) with the orders' points.
+  EXPECT_EQ(p.totaux(), (QStringList{"7", "4", "21", "19", "21"}));
+
+  p.position("AV");
+  nommer(p, nom(18));
+  ASSERT_EQ(p.texte("NomJoueur"), "Tireur de Penalty");
+  EXPECT_EQ(p.texte("QNomJoueur"), nom(12)) << "the taker of the orders";
+  nommer(p, nom(13));
+  repondre(p, ordres);
+  traiterEvenements();
+  ASSERT_EQ(c.plateforme.demandesSauvegarde.size(), 3u);
+  EXPECT_EQ(c.plateforme.demandesSauvegarde.back().nomPropose, ordres);
+  EXPECT_TRUE(saisies().isEmpty());
+  EXPECT_TRUE(c.plateforme.messages.isEmpty()) << c.plateforme.messages.join('\n').toStdString();
+  EXPECT_EQ(lireFichier(ordres.toStdString()), lireFichier(frais.toStdString()));
+}
+
+TEST_F(ModifOrdres, SavingUnchangedOrdersGivesTheSameBytes) {
+  saisir(Domicile, ordres);
+  const std::vector<unsigned char> avant = lireFichier(ordres.toStdString());
+  TSaisieMatch* s = modifier(ordres);
+  ASSERT_NE(s, nullptr);
+  const Pilote p(s);
+  p.cliquer("BoutonPeno");
+  p.cliquer("BoutonSuite");
+  // Each question opens on the points the orders gave.
+  EXPECT_EQ(p.texte("QAvDF"), "2");
+  p.cliquer("BFin");
+  p.cliquer("BOui");
+  EXPECT_EQ(p.texte("QAvGB"), "2");
+  p.cliquer("BFin");
+  p.cliquer("BOui");
+  EXPECT_EQ(p.texte("QAvDF"), "3");
+  const QString copie = QString::fromStdString(c.dossier / "copie.ord");
+  c.plateforme.sauvegardes.push_back(copie);
+  p.cliquer("BFin");
+  traiterEvenements();
+  EXPECT_TRUE(saisies().isEmpty());
+  EXPECT_TRUE(c.plateforme.messages.isEmpty()) << c.plateforme.messages.join('\n').toStdString();
+  EXPECT_EQ(lireFichier(copie.toStdString()), avant);
+
+  // Saved over itself (the dialog's own question answered), still the same.
+  s = modifier(ordres);
+  ASSERT_NE(s, nullptr);
+  confirmer(Pilote(s), ordres);
+  EXPECT_EQ(lireFichier(ordres.toStdString()), avant);
+}
+
+TEST_F(ModifOrdres, AFootballerNowUnavailableIsEmptiedAndListed) {
+  saisir(Domicile, ordres);
+  // Karim Belkacem (slot 10) is hurt since.
+  TEquipeIni blesse = exemple;
+  blesse.emplacement(13).Dispo = 0;
+  blesse.emplacement(13).JourneesIndispo = 2;
+  ecrireFichier(equipe.toStdString(), octets(blesse));
+
+  TSaisieMatch* s = modifier(ordres);
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(c.plateforme.messages.size(), 1);
+  EXPECT_EQ(c.plateforme.messages[0],
+            "Les ordres ne tiennent plus avec l'équipe actuelle ; ceci a été retiré :\n"
+            "10 Karim Belkacem (AV) : Ce joueur est indisponible pendant 2 Matchs");
+  const Pilote p(s);
+  EXPECT_EQ(p.texte("NumJ"), "10") << "the entry stands at the slot emptied";
+  EXPECT_EQ(p.texte("QNomJoueur"), "");
+  EXPECT_TRUE(s->EquipeMatch().emplacement(10).Nom.vide());
+  EXPECT_EQ(s->EquipeMatch().emplacement(11).Nom.texte(), exemple.emplacement(6).Nom.texte());
+  // Refilled, the orders are whole again.
+  p.position("AV");
+  nommer(p, nom(18));
+  EXPECT_EQ(p.texte("NumJ"), "11");
+  EXPECT_EQ(p.totaux(), (QStringList{"7", "4", "21", "19", "19"}));
+}
+
+TEST_F(ModifOrdres, AwayOrdersLeaveHomeOrAwayToTheManager) {
+  // Away: no home-advantage point in the file.
+  TSaisieMatch* s = c.fenetre.ouvrirSaisie(equipe);
+  ASSERT_NE(s, nullptr);
+  {
+    const Pilote p(s);
+    p.cliquer("BoutonExt");
+    p.cliquer("BoutonHJNon");
+    for (const Place& place : Domicile.onze) {
+      p.position(QString::fromLatin1(place.position));
+      nommer(p, nom(place.rang));
+    }
+    nommer(p, nom(Domicile.tireur));
+    p.cliquer("BNon");
+    c.plateforme.sauvegardes.push_back(ordres);
+    p.cliquer("BNon");
+    traiterEvenements();
+  }
+  const std::vector<unsigned char> avant = lireFichier(ordres.toStdString());
+  ASSERT_EQ(avant.size(), TEquipeMatch::Taille);
+
+  s = modifier(ordres);
+  ASSERT_NE(s, nullptr);
+  const Pilote p(s);
+  for (const char* bouton : {"BoutonDom", "BoutonExt"}) {
+    EXPECT_TRUE(p.visible(bouton)) << bouton;
+    EXPECT_FALSE(p.controle<QRadioButton>(bouton)->isChecked()) << bouton;
+  }
+  p.cliquer("BoutonPeno");
+  EXPECT_EQ(c.plateforme.messages,
+            QStringList{"Veuillez choisir le terrain... Domicile ou Exterieur"});
+  EXPECT_EQ(p.texte("NumJ"), "11") << "refused: still at footballer 11";
+  p.cliquer("BoutonExt");
+  p.cliquer("BoutonPeno");
+  p.cliquer("BoutonSuite");
+  EXPECT_EQ(p.texte("Choix"), "Jeu Dur");
+  p.cliquer("BNon");
+  c.plateforme.sauvegardes.push_back(ordres);
+  p.cliquer("BNon");
+  traiterEvenements();
+  EXPECT_TRUE(saisies().isEmpty());
+  EXPECT_EQ(lireFichier(ordres.toStdString()), avant);
+}
+
+TEST_F(ModifOrdres, HomeOrdersPlayedAwayKeepNoHomePoints) {
+  saisir(Domicile, ordres);
+  TSaisieMatch* s = modifier(ordres);
+  ASSERT_NE(s, nullptr);
+  const Pilote p(s);
+  p.cliquer("BoutonExt");
+  p.cliquer("BoutonPeno");
+  p.cliquer("BoutonSuite");
+  EXPECT_EQ(p.texte("Choix"), "Jeu Dur");
+  p.cliquer("BOui");
+  p.cliquer("BFin");
+  p.cliquer("BOui");
+  c.plateforme.sauvegardes.push_back(ordres);
+  p.cliquer("BFin");
+  traiterEvenements();
+  TEquipeMatch lu;
+  LitEquipeMatch(ordres.toStdString(), lu);
+  EXPECT_EQ(lu.AvDom, Points{});
+  EXPECT_EQ(lu.AvJD, (Points{2, 2, 2, 2, 2}));
+  EXPECT_EQ(lu.AvMot, (Points{0, 0, 3, 2, 2}));
+}
+
+// Which team file: the one beside the orders whose team they name, or the
+// manager's pick when there is none or more than one.
+struct CasRecherche {
+  const char* titre;
+  std::vector<std::pair<const char*, const char*>> voisins;  // file, team name
+  bool dialogue;
+};
+
+class RechercheEquipe : public ModifOrdres, public ::testing::WithParamInterface<CasRecherche> {};
+
+TEST_P(RechercheEquipe, FindsTheTeamFileOrAsks) {
+  saisir(Domicile, ordres);
+  QFile::remove(equipe);
+  for (const auto& [fichier, nomEquipe] : GetParam().voisins) {
+    TEquipeIni e = exemple;
+    e.NomEquipe.fixer(nomEquipe);
+    ecrireFichier(c.dossier / fichier, octets(e));
+  }
+  // The pick: the example team kept elsewhere.
+  DossierTemporaire ailleurs;
+  const QString choisie = QString::fromStdString(ailleurs / "zoviv.zbki");
+  ecrireFichier(choisie.toStdString(), octets(exemple));
+  c.plateforme.ouvertures.push_back(choisie);
+
+  TSaisieMatch* s = modifier(ordres);
+  ASSERT_NE(s, nullptr);
+  if (GetParam().dialogue) {
+    ASSERT_EQ(c.plateforme.demandesOuverture.size(), 1u);
+    EXPECT_EQ(c.plateforme.demandesOuverture[0].filtre, "Equipe Ini (*.zbki, *.zbi)|*.zbki;*.zbi");
+    EXPECT_EQ(c.plateforme.demandesOuverture[0].dossierOuSuffixe,
+              QString::fromStdString(c.dossier.chemin().string()));
+    EXPECT_EQ(s->cheminEquipe(), choisie);
+  } else {
+    EXPECT_TRUE(c.plateforme.demandesOuverture.empty());
+    EXPECT_EQ(QFileInfo(s->cheminEquipe()).fileName(), "Zoviv.ZBI");
+  }
+  EXPECT_EQ(s->EquipeMatch().emplacement(1).Nom.texte(), exemple.emplacement(1).Nom.texte());
+  EXPECT_TRUE(c.plateforme.messages.isEmpty()) << c.plateforme.messages.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, RechercheEquipe,
+    ::testing::Values(
+        CasRecherche{"OneMatch",
+                     {{"autre.zbki", "Racing Club"}, {"Zoviv.ZBI", "Olympique de Zoviv"}},
+                     false},
+        CasRecherche{"None", {{"autre.zbki", "Racing Club"}}, true},
+        CasRecherche{
+            "Several", {{"a.zbki", "Olympique de Zoviv"}, {"b.zbi", "Olympique de Zoviv"}}, true}),
+    [](const auto& info) { return std::string(info.param.titre); });
+
+TEST_F(ModifOrdres, CancellingThePickOpensNothing) {
+  saisir(Domicile, ordres);
+  QFile::remove(equipe);
+  EXPECT_EQ(modifier(ordres), nullptr);
+  EXPECT_EQ(c.plateforme.demandesOuverture.size(), 1u);
+  EXPECT_TRUE(c.documents().isEmpty());
+  EXPECT_TRUE(c.plateforme.erreurs.isEmpty());
+}
+
+TEST_F(ModifOrdres, UnreadableOrdersAreAnErrorAndOpenNothing) {
+  ecrireFichier(ordres.toStdString(), std::string("trop court"));
+  EXPECT_EQ(modifier(ordres), nullptr);
+  EXPECT_EQ(c.plateforme.erreurs.size(), 1);
+  EXPECT_TRUE(c.documents().isEmpty());
+}
+
+TEST(EquipesDesOrdres, KeepsTheFilesOfTheOrdersTeamInOrder) {
+  const std::vector<FichierEquipe> fichiers = {
+      {"a.zbki", "Olympique de Zoviv"}, {"b.zbi", "Racing Club"},
+      {"c.zbi", std::nullopt},          {"d.zbki", "Olympique de Zoviv "},
+      {"e.ZBI", "Olympique de Zoviv"},  {"f.zbki", "olympique de zoviv"}};
+  EXPECT_EQ(equipesDesOrdres("Olympique de Zoviv", fichiers), (QStringList{"a.zbki", "e.ZBI"}));
+  EXPECT_EQ(equipesDesOrdres("Racing Club", fichiers), QStringList{"b.zbi"});
+  EXPECT_TRUE(equipesDesOrdres("", fichiers).isEmpty());
+  EXPECT_TRUE(equipesDesOrdres("Olympique de Zoviv", {}).isEmpty());
+}
+
+TEST(EquipesDesOrdres, ReadsTheTeamFilesOfAFolderInNameOrder) {
+  DossierTemporaire d;
+  TEquipeIni e = equipeExemple();
+  ecrireFichier(d / "b.ZBI", octets(e));
+  e.NomEquipe.fixer("Racing Club");
+  ecrireFichier(d / "a.zbki", octets(e));
+  ecrireFichier(d / "c.zbi", std::string("court"));
+  ecrireFichier(d / "d.ord", octets(TEquipeMatch{}));
+  ecrireFichier(d / "e.txt", octets(e));
+  std::filesystem::create_directory(d.chemin() / "f.zbki");
+  const std::vector<FichierEquipe> lus =
+      fichiersEquipe(QString::fromStdString(d.chemin().string()));
+  ASSERT_EQ(lus.size(), 3u);
+  EXPECT_EQ(QFileInfo(lus[0].chemin).fileName(), "a.zbki");
+  EXPECT_EQ(lus[0].nomEquipe, "Racing Club");
+  EXPECT_EQ(QFileInfo(lus[1].chemin).fileName(), "b.ZBI");
+  EXPECT_EQ(lus[1].nomEquipe, "Olympique de Zoviv");
+  EXPECT_EQ(QFileInfo(lus[2].chemin).fileName(), "c.zbi");
+  EXPECT_EQ(lus[2].nomEquipe, std::nullopt);
+}
