@@ -227,46 +227,57 @@ TEST_F(ModifOrdres, AFootballerNowUnavailableIsEmptiedAndListed) {
 }
 
 TEST_F(ModifOrdres, AwayOrdersLeaveHomeOrAwayToTheManager) {
-  // Away: no home-advantage point in the file.
+  // Away with the offside trap: no home-advantage point in the file.
+  const std::vector<Place> horsJeu = {{2, "GB"},  {3, "DF"},  {15, "DF"}, {19, "DF"},
+                                      {4, "DF"},  {10, "MT"}, {11, "MT"}, {18, "MT"},
+                                      {13, "AV"}, {12, "AV"}, {16, "AV"}};
   TSaisieMatch* s = c.fenetre.ouvrirSaisie(equipe);
   ASSERT_NE(s, nullptr);
   {
     const Pilote p(s);
     p.cliquer("BoutonExt");
-    p.cliquer("BoutonHJNon");
-    for (const Place& place : Domicile.onze) {
+    p.cliquer("BoutonHJOui");
+    for (const Place& place : horsJeu) {
       p.position(QString::fromLatin1(place.position));
       nommer(p, nom(place.rang));
     }
-    nommer(p, nom(Domicile.tireur));
-    p.cliquer("BNon");
+    nommer(p, nom(2));
+    p.cliquer("BOui");
+    p.points({"4", "0", "2", "2", "2"});
     c.plateforme.sauvegardes.push_back(ordres);
     p.cliquer("BNon");
     traiterEvenements();
   }
   const std::vector<unsigned char> avant = lireFichier(ordres.toStdString());
   ASSERT_EQ(avant.size(), TEquipeMatch::Taille);
+  ASSERT_TRUE(c.plateforme.messages.isEmpty()) << c.plateforme.messages.join('\n').toStdString();
 
   s = modifier(ordres);
   ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(c.plateforme.messages.isEmpty()) << c.plateforme.messages.join('\n').toStdString();
   const Pilote p(s);
   for (const char* bouton : {"BoutonDom", "BoutonExt"}) {
     EXPECT_TRUE(p.visible(bouton)) << bouton;
     EXPECT_FALSE(p.controle<QRadioButton>(bouton)->isChecked()) << bouton;
   }
+  EXPECT_TRUE(p.controle<QRadioButton>("BoutonHJOui")->isChecked());
   p.cliquer("BoutonPeno");
   EXPECT_EQ(c.plateforme.messages,
             QStringList{"Veuillez choisir le terrain... Domicile ou Exterieur"});
   EXPECT_EQ(p.texte("NumJ"), "11") << "refused: still at footballer 11";
   p.cliquer("BoutonExt");
   p.cliquer("BoutonPeno");
+  EXPECT_EQ(p.texte("QNomJoueur"), nom(2));
   p.cliquer("BoutonSuite");
   EXPECT_EQ(p.texte("Choix"), "Jeu Dur");
-  p.cliquer("BNon");
+  p.cliquer("BOui");
+  EXPECT_EQ(p.texte("QAvGB"), "4");
+  p.cliquer("BFin");
   c.plateforme.sauvegardes.push_back(ordres);
   p.cliquer("BNon");
   traiterEvenements();
   EXPECT_TRUE(saisies().isEmpty());
+  EXPECT_EQ(c.plateforme.messages.size(), 1);
   EXPECT_EQ(lireFichier(ordres.toStdString()), avant);
 }
 
@@ -299,6 +310,10 @@ struct CasRecherche {
   std::vector<std::pair<const char*, const char*>> voisins;  // file, team name
   bool dialogue;
 };
+
+void PrintTo(const CasRecherche& cas, std::ostream* os) {
+  *os << cas.titre;
+}
 
 class RechercheEquipe : public ModifOrdres, public ::testing::WithParamInterface<CasRecherche> {};
 
