@@ -13,7 +13,10 @@
 #include "entry/saisieJ.h"
 #include "examples/Exemple.h"
 #include "formats/Chargeur.h"
+#include "platform/Brouillons.h"
+#include "platform/Documents.h"
 #include "platform/Texte.h"
+#include "rules/Brouillon.h"
 
 using namespace zbk;
 using namespace zbk::test;
@@ -301,6 +304,44 @@ TEST_F(ModifOrdres, HomeOrdersPlayedAwayKeepNoHomePoints) {
   EXPECT_EQ(lu.AvDom, Points{});
   EXPECT_EQ(lu.AvJD, (Points{2, 2, 2, 2, 2}));
   EXPECT_EQ(lu.AvMot, (Points{0, 0, 3, 2, 2}));
+}
+
+// An unfinished entry of the same team: taken back, it is the entry the
+// manager goes on with; declined, the orders fill the entry.
+TEST_F(ModifOrdres, ADraftOfTheTeamIsOfferedFirst) {
+  saisir(Domicile, ordres);
+  Brouillon b;
+  b.cheminEquipe = equipe.toStdString();
+  b.identite = identiteEquipe(b.cheminEquipe);
+  b.horodatage = 1'765'557'000;
+  NetEquipeMatch(b.etat.equipe);
+  b.etat.equipe.NomEquipe.fixer(exemple.NomEquipe.texte());
+  b.etat.equipe.emplacement(1) = exemple.emplacement(2);
+  b.etat.choix = {false, true, false, true};
+  b.etat.numero = 2;
+  b.etat.ptsMotivation = exemple.PM;
+  const QString brouillon = brouillons::cheminPour(equipe);
+
+  for (const int reponse : {mrOui, mrNon}) {
+    SCOPED_TRACE(reponse);
+    brouillons::ecrire(brouillon, encoderBrouillon(b));
+    c.plateforme.questions.clear();
+    c.plateforme.reponses = {reponse};
+    TSaisieMatch* s = modifier(ordres);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(c.plateforme.questions.size(), 1);
+    EXPECT_TRUE(c.plateforme.questions[0].startsWith("Une saisie non terminée de "));
+    if (reponse == mrOui) {
+      EXPECT_EQ(s->etat(), b.etat);
+    } else {
+      EXPECT_EQ(s->EquipeMatch().emplacement(1).Nom.texte(), exemple.emplacement(1).Nom.texte());
+      EXPECT_EQ(s->etat().numero, NbTitulaires);
+    }
+    c.plateforme.reponses = {mrOui};  // "La saisie en cours sera perdue. Fermer quand même ?"
+    fermerDocument(s);
+    traiterEvenements();
+    ASSERT_TRUE(saisies().isEmpty());
+  }
 }
 
 // Which team file: the one beside the orders whose team they name, or the
