@@ -1,10 +1,14 @@
 // The frame's documents: asked for, read, refused when of another kind,
 // shown in their windows.
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QStatusBar>
+#include <QUrl>
 #include <algorithm>
 #include <utility>
 
@@ -62,6 +66,14 @@ void ajouter(QMdiArea& zone, QWidget* contenu, bool maximise) {
     QList<QKeySequence> raccourcis = a->shortcuts();
     if (raccourcis.removeAll(cadre) > 0) a->setShortcuts(raccourcis);
   }
+}
+
+// The local file a dropped address names, with the bytes of its name kept;
+// empty for anything else.
+QString fichierLocal(const QUrl& adresse) {
+  if (!adresse.isLocalFile()) return {};
+  return nomDepuisSysteme(
+      QByteArray::fromPercentEncoding(adresse.path(QUrl::FullyEncoded).toLatin1()));
 }
 
 // A closed entry waits for its deletion; it no longer counts.
@@ -156,6 +168,39 @@ void Tfenzbk::montrerCompteRendu(const DocCompteRendu& doc) {
   ajouter(*zone_, cr, false);
   cr->setWindowTitle(legende("Equipe [", doc.nom));
   cr->Charge(doc.chemin);
+}
+
+void Tfenzbk::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> adresses = event->mimeData()->urls();
+  if (std::any_of(adresses.begin(), adresses.end(),
+                  [](const QUrl& a) { return !fichierLocal(a).isEmpty(); }))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void Tfenzbk::dropEvent(QDropEvent* event) {
+  QStringList fichiers;
+  QStringList refuses;
+  for (const QUrl& adresse : event->mimeData()->urls()) {
+    if (const QString f = fichierLocal(adresse); !f.isEmpty())
+      fichiers << f;
+    else
+      refuses << adresse.toDisplayString();
+  }
+  if (!refuses.isEmpty())
+    statusBar()->showMessage(
+        QStringLiteral("Seuls les fichiers de cet ordinateur s'ouvrent ici ; refusé : %1")
+            .arg(refuses.join(QStringLiteral(", "))));
+  if (fichiers.isEmpty()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  // Not inside the drop: the entry question is modal.
+  QMetaObject::invokeMethod(
+      this, [this, fichiers] { garde(this, [&] { ouvrirArguments(fichiers); }); },
+      Qt::QueuedConnection);
 }
 
 void Tfenzbk::demarrer() {

@@ -119,6 +119,7 @@ Tfenzbk::Tfenzbk(QStringList arguments, QWidget* parent)
                           ? QGuiApplication::primaryScreen()->availableGeometry()
                           : QRect(0, 0, 1024, 768);
   resize(std::min(1160, ecran.width()), std::min(720, ecran.height()));
+  setAcceptDrops(true);
   createActions();
   createMenus();
   createToolBar();

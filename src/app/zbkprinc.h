@@ -65,6 +65,10 @@ class Tfenzbk : public QMainWindow {
   void paintEvent(QPaintEvent* event) override;
   // Each entry holding work asks first; one "Non" keeps everything open.
   void closeEvent(QCloseEvent* event) override;
+  // Files dropped open as the names of a command line do; nothing else is
+  // taken.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void createActions();

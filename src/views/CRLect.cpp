@@ -1,6 +1,5 @@
 #include "CRLect.h"
 
-#include <QFile>
 #include <QMimeData>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -20,6 +19,7 @@
 #include "Ressources.h"
 #include "formats/CompteRendu.h"
 #include "platform/Controles.h"
+#include "platform/NomSysteme.h"
 
 namespace zbk {
 
@@ -215,7 +215,7 @@ void TCR::Charge(const QString& chemin) {
   static const int grandsBlocsAPart = ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
   Q_UNUSED(grandsBlocsAPart);
 #endif
-  std::string texte = compteRenduEnUtf8(lireCompteRendu(QFile::encodeName(chemin).toStdString()));
+  std::string texte = compteRenduEnUtf8(lireCompteRendu(nomVersSysteme(chemin).toStdString()));
   if (lignesCourtes(texte))
     Memo->setPlainText(QString::fromStdString(finsDeLigne(texte, "\n")));
   else

@@ -2,6 +2,11 @@
 // second start.
 #include <gtest/gtest.h>
 
+#include <QDropEvent>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QUrl>
+
 #include "Cadre.h"
 #include "entry/saisieJ.h"
 #include "examples/Exemple.h"
@@ -83,4 +88,35 @@ TEST_F(Ouverture, ALatin1NameOpensAndItsCaptionReadsAsMeant) {
   EXPECT_EQ(c.legendes(),
             (QStringList{"Visualisation [équipe.zbki]", "Saisie Equipe [équipe.zbki]"}));
   EXPECT_EQ(c.contenu<TSaisieMatch>(1)->cheminEquipe(), equipe);
+}
+
+TEST_F(Ouverture, DroppedLocalFilesOpenAnythingElseIsRefused) {
+  const QString ordres = fichier("j12.ord"), latin1 = fichier("r\xe9sum\xe9.cr");
+  const QUrl web(QStringLiteral("http://exemple.org/j13.ord"));
+  const auto adresse = [](const QString& chemin) {
+    return QUrl::fromEncoded("file://" + nomVersSysteme(chemin).toPercentEncoding("/"));
+  };
+  QMimeData donnees;
+  donnees.setUrls({adresse(ordres), web, adresse(latin1)});
+  QDragEnterEvent entree(QPoint(50, 50), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&c.fenetre, &entree);
+  EXPECT_TRUE(entree.isAccepted());
+  QDropEvent depot(QPointF(50, 50), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&c.fenetre, &depot);
+  traiterEvenements();
+  EXPECT_TRUE(depot.isAccepted());
+  EXPECT_EQ(c.legendes(), (QStringList{"Eq. Match [j12.ord]", "Equipe [résumé.cr]"}));
+  EXPECT_TRUE(c.plateforme.erreurs.isEmpty()) << c.plateforme.erreurs.join('|').toStdString();
+  EXPECT_TRUE(c.fenetre.statusBar()->currentMessage().endsWith(web.toString()));
+
+  QMimeData etrangers;
+  etrangers.setUrls({web});
+  QDragEnterEvent refus(QPoint(50, 50), Qt::CopyAction, &etrangers, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&c.fenetre, &refus);
+  EXPECT_FALSE(refus.isAccepted());
+  QDropEvent rien(QPointF(50, 50), Qt::CopyAction, &etrangers, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&c.fenetre, &rien);
+  traiterEvenements();
+  EXPECT_FALSE(rien.isAccepted());
+  EXPECT_EQ(c.documents().size(), 2);
 }
