@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "ModeleJournee.h"
 #include "Ressources.h"
+#include "TableauDessin.h"
 #include "platform/Controles.h"
 #include "platform/Documents.h"
 #include "platform/Garde.h"
@@ -22,60 +24,45 @@ namespace {
 // buttons that act on the orders file, below everything the design places.
 constexpr QSize TailleDessin(365, 391 + 36);
 constexpr int LongueurMax = 255;
-constexpr std::array<int, 11> YRangees{73, 88, 103, 117, 132, 147, 162, 177, 191, 206, 221};
-constexpr int XPos = 27, XNom = 93, XNiv = 220;
-// What a name may take before it reaches the level column.
-constexpr int LargeurNom = XNiv - XNom - 4;
+// The line-up: titles at y 55, rows at these y, columns at these x.
+constexpr int YTitres = 55;
+constexpr std::array<int, ModeleJournee::NbRangees> YRangees{73,  88,  103, 117, 132, 147,
+                                                             162, 177, 191, 206, 221};
+constexpr std::array<int, ColonneJournee::Nombre> XColonnes{27, 93, 220};
+constexpr int LargeurNiv = 45, HauteurRangee = 15;
+// The grid: its column heads at y 283 and x of XTetes, its cells' rows at
+// these y and their numbers centred on XCellules plus half a digit; the
+// last column runs up to the "Quitter" button.
+constexpr int YTetes = 283;
 constexpr std::array<int, NbLignes> XTetes{65, 92, 119, 146, 173};
 constexpr std::array<int, NbLignes> XCellules{69, 96, 125, 153, 177};
+constexpr std::array<int, RangRepartition::Nombre> YCellules{298, 315, 333, 350, 373};
+constexpr int DroiteGrille = 212;
 // Row heads end here, left of the grid, unless the widest would then start
 // off the window.
 constexpr int DroiteTetesRang = 51;
 constexpr int MargeGauche = 2;
 
-using NomsCellules = std::array<const char*, NbLignes>;  // null: no cell for that line
-constexpr NomsCellules Partout(const char* suffixe) {
-  return {suffixe, suffixe, suffixe, suffixe, suffixe};
-}
-// Home advantage and motivation are not given to the goalkeeper and sweeper.
-constexpr NomsCellules HorsGbLb(const char* suffixe) {
-  return {nullptr, nullptr, suffixe, suffixe, suffixe};
-}
-
-// One row of the grid: its head, its cells' names per line and their colour.
-struct RangGrille {
-  const char* tete;
-  int yTete;
-  int y;
-  QRgb couleur;
-  NomsCellules suffixes;
-  Totaux Repartition::*valeurs;
-};
-constexpr RangGrille RangsGrille[] = {
-    {"Ss Total", 300, 298, Bleu, Partout("sst"), &Repartition::sousTotal},
-    {"Jeu Dur", 317, 315, Rouge, Partout("JD"), &Repartition::jeuDur},
-    {"Domicile", 335, 333, Bleu, HorsGbLb("Dom"), &Repartition::domicile},
-    {"Motivation", 352, 350, Bleu, HorsGbLb("Mot"), &Repartition::motivation},
-    {"Total", 375, 373, Vert, {"Tot", "tot", "tot", "Tot", "tot"}, &Repartition::total},
-};
-
-QFont policeEtiquette() {
-  return police(QStringLiteral("Lucida Sans Unicode"), 12, QFont::SansSerif);
-}
-QFont policeGrille() {
-  return police(QStringLiteral("Courier New"), 12, QFont::TypeWriter, Italique);
+Gabarit gabaritEquipe() {
+  Gabarit g;
+  for (std::size_t c = 0; c < XColonnes.size(); ++c)
+    g.largeurs.push_back(c + 1 < XColonnes.size() ? XColonnes[c + 1] - XColonnes[c] : LargeurNiv);
+  for (std::size_t r = 0; r < YRangees.size(); ++r)
+    g.hauteurs.push_back(r + 1 < YRangees.size() ? YRangees[r + 1] - YRangees[r] : HauteurRangee);
+  g.hauteurTitres = YRangees[0] - YTitres;
+  return g;
 }
 
-// The design's names change case from row to row.
-QString nomDuNom(int i) {
-  return QLatin1String(i <= 2 || i == 11 ? "Nom" : "nom") + QString::number(i);
-}
-QString nomDuNiv(int i) {
-  return QLatin1String(i <= 10 ? "niv" : "Niv") + QString::number(i);
-}
-
-QString codeLigne(int l) {
-  return QLatin1String(CodesLigne[l].data(), static_cast<qsizetype>(CodesLigne[l].size()));
+Gabarit gabaritGrille() {
+  Gabarit g;
+  for (std::size_t l = 0; l < XTetes.size(); ++l)
+    g.largeurs.push_back((l + 1 < XTetes.size() ? XTetes[l + 1] : DroiteGrille) - XTetes[l]);
+  for (std::size_t r = 0; r < YCellules.size(); ++r)
+    g.hauteurs.push_back(r + 1 < YCellules.size() ? YCellules[r + 1] - YCellules[r]
+                                                  : HauteurRangee + 2);
+  g.hauteurTitres = YCellules[0] - YTetes;
+  g.largeurTetes = XTetes[0];
+  return g;
 }
 
 }  // namespace
@@ -104,19 +91,12 @@ void TVisuaJournee::creerEquipe() {
   NEquipe = etiquette(panneau_, QStringLiteral("NEquipe"), {33, 17}, QStringLiteral("Equipe : "),
                       police(QStringLiteral("Comic Sans MS"), 19, QFont::SansSerif, Gras), Jaune);
   ombrer(NEquipe);
-  const QFont f = policeEtiquette();
-  etiquette(panneau_, QStringLiteral("PosTitre"), {XPos, 55}, QStringLiteral("Pos."), f, Marron);
-  QLabel* nomTitre =
-      etiquette(panneau_, QStringLiteral("NomTitre"), {XNom, 55}, QStringLiteral("Nom"), f, Marron);
-  indication(nomTitre, QStringLiteral("Double-click pour selctionner le joueur"));
-  etiquette(panneau_, QStringLiteral("NivTitre"), {XNiv, 55}, QStringLiteral("Niv."), f, Marron);
-  for (int i = 1; i <= NbRangees; ++i) {
-    const int y = YRangees[i - 1];
-    rangees_[i - 1] = {etiquette(panneau_, QStringLiteral("Pos") + QString::number(i), {XPos, y},
-                                 QStringLiteral("Pos"), f, Noir),
-                       etiquette(panneau_, nomDuNom(i), {XNom, y}, QStringLiteral("Nom"), f, Noir),
-                       etiquette(panneau_, nomDuNiv(i), {XNiv, y}, QStringLiteral("Niv"), f, Noir)};
-  }
+  modeleEquipe_ = new ModeleJournee(this);
+  equipe_ = new TableauDessin(panneau_, modeleEquipe_, gabaritEquipe());
+  equipe_->setObjectName(QStringLiteral("Equipe"));
+  equipe_->setAccessibleName(QStringLiteral("Equipe"));
+  equipe_->setFont(ModeleJournee::policeEtiquette());
+  equipe_->move(XColonnes[0], YTitres);
   NPeno = etiquette(panneau_, QStringLiteral("NPeno"), {100, 247},
                     QStringLiteral("Tireur De Pénalty"), font(), Noir);
   NZHJ = etiquette(panneau_, QStringLiteral("NZHJ"), {227, 326}, QStringLiteral("Zone HJ"), font(),
@@ -126,55 +106,37 @@ void TVisuaJournee::creerEquipe() {
 void TVisuaJournee::creerGrille() {
   etiquette(panneau_, QStringLiteral("NTotal"), {54, 264}, QStringLiteral("Répartition des Points"),
             police(QStringLiteral("Courier New"), 11, QFont::TypeWriter, Souligne), Bleu);
-  const QFont f = policeGrille();
-  const int demiZero = QFontMetrics(f).horizontalAdvance(QLatin1Char('0')) / 2;
-  for (int l = 0; l < NbLignes; ++l) {
-    const QString code = codeLigne(l);
-    etiquette(panneau_, QStringLiteral("Tot") + code, {XTetes[l], 283}, code, f, Bleu);
-    centres_[l] = XCellules[l] + demiZero;
-  }
-  std::array<QLabel*, NbRangsGrille> tetes{};
+  modeleRepartition_ = new ModeleRepartition(this);
+  const Gabarit g = gabaritGrille();
+  const int demiZero =
+      QFontMetrics(ModeleRepartition::policeGrille()).horizontalAdvance(QLatin1Char('0')) / 2;
+  std::array<int, NbLignes> centres{};
+  for (int l = 0; l < NbLignes; ++l) centres[l] = XCellules[l] + demiZero - XTetes[l];
   int droite = DroiteTetesRang;
-  for (int rang = 0; rang < NbRangsGrille; ++rang) {
-    const RangGrille& r = RangsGrille[rang];
-    tetes[rang] = etiquette(panneau_, QStringLiteral("Label") + QString::number(rang + 1),
-                            {0, r.yTete}, QString::fromUtf8(r.tete), font(), Noir);
-    droite = std::max(droite, MargeGauche + tetes[rang]->width());
-    for (int l = 0; l < NbLignes; ++l) {
-      if (!r.suffixes[l]) continue;
-      const QString nom = QLatin1Char('N') + codeLigne(l) + QLatin1String(r.suffixes[l]);
-      grille_[rang][l] = etiquette(panneau_, nom, {0, r.y}, QString(), f, r.couleur);
-      ecrireCellule(rang, l, 0);
-    }
-  }
-  for (QLabel* tete : tetes) tete->move(droite - tete->width(), tete->y());
-}
-
-void TVisuaJournee::ecrireCellule(int rang, int ligne, std::int64_t valeur) {
-  QLabel* cellule = grille_[rang][ligne];
-  ecrire(cellule, entierVersTexte(valeur));
-  cellule->move(centres_[ligne] - cellule->width() / 2, cellule->y());
+  const QFontMetrics mesure(font());
+  for (int rang = 0; rang < RangRepartition::Nombre; ++rang)
+    droite = std::max(
+        droite,
+        MargeGauche +
+            mesure.horizontalAdvance(
+                modeleRepartition_->headerData(rang, Qt::Vertical, Qt::DisplayRole).toString()));
+  modeleRepartition_->placer(centres, droite, g.largeurTetes);
+  repartition_ = new TableauDessin(panneau_, modeleRepartition_, g);
+  repartition_->setObjectName(QStringLiteral("Repartition"));
+  repartition_->setAccessibleName(QStringLiteral("Répartition des Points"));
+  repartition_->setFont(font());
+  repartition_->move(0, YTetes);
 }
 
 void TVisuaJournee::Affiche(TEquipeMatch equipe) {
   ecrire(NEquipe, NEquipe->text() + depuis1252(equipe.NomEquipe.texte()));
-  for (int i = 1; i <= NbRangees; ++i) {
-    const TJoueur& j = equipe.emplacement(i);
-    const Rangee& r = rangees_[i - 1];
-    ecrire(r.Pos, depuis1252(j.Pos.texte()));
-    ecrire(r.Nom, depuis1252(j.Nom.texte()));
-    tenirDans(r.Nom, LargeurNom);
-    ecrire(r.Niv, entierVersTexte(j.Niv));
-  }
+  modeleEquipe_->remplir(equipe);
   ecrire(
       NPeno,
       (QStringLiteral("Penalty : ") + depuis1252(equipe.TireurPeno.Nom.texte())).left(LongueurMax));
   ecrire(NZHJ,
          equipe.JoueHJ == 1 ? QStringLiteral("Joue le HJ") : QStringLiteral("Ne joue pas le HJ"));
-  const Repartition points = repartir(equipe);
-  for (int rang = 0; rang < NbRangsGrille; ++rang)
-    for (int l = 0; l < NbLignes; ++l)
-      if (grille_[rang][l]) ecrireCellule(rang, l, (points.*RangsGrille[rang].valeurs)[l]);
+  modeleRepartition_->remplir(repartir(equipe));
 }
 
 void TVisuaJournee::Button1Click() {

@@ -3,15 +3,19 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 
 #include "formats/Records.h"
-#include "formats/Repartition.h"
 
 class QLabel;
 class QPushButton;
 
 namespace zbk {
+
+class ModeleJournee;
+class ModeleRepartition;
+namespace vues {
+class TableauDessin;
+}
 
 class TVisuaJournee : public QWidget {
   Q_OBJECT
@@ -19,12 +23,19 @@ class TVisuaJournee : public QWidget {
  public:
   explicit TVisuaJournee(QWidget* parent = nullptr);
 
-  // Fills the sheet once; it keeps nothing but its labels' texts.
+  // Fills the sheet once.
   void Affiche(TEquipeMatch equipe);
 
   // The orders file shown, handed back by "Modifier" and "Envoyer par e-mail".
   void setChemin(const QString& chemin) { chemin_ = chemin; }
   const QString& chemin() const { return chemin_; }
+
+  // The line-up (columns of ColonneJournee) and "Répartition des Points"
+  // (rows of RangRepartition, columns GB to AV).
+  vues::TableauDessin* equipe() const { return equipe_; }
+  vues::TableauDessin* repartition() const { return repartition_; }
+  const ModeleJournee& modeleEquipe() const { return *modeleEquipe_; }
+  const ModeleRepartition& modeleRepartition() const { return *modeleRepartition_; }
 
   // A new document window opens at the design size.
   QSize sizeHint() const override;
@@ -34,31 +45,19 @@ class TVisuaJournee : public QWidget {
   void envoiDemande(const QString& chemin);
 
  private:
-  static constexpr int NbRangees = 11;
-  static constexpr int NbRangsGrille = 5;
-
-  struct Rangee {
-    QLabel* Pos;
-    QLabel* Nom;
-    QLabel* Niv;
-  };
-
   void creerEquipe();
   void creerGrille();
-  // Keeps a grid cell centred under its line whatever the number's width.
-  void ecrireCellule(int rang, int ligne, std::int64_t valeur);
   void Button1Click();
 
   // Every control stands on it.
   QWidget* panneau_ = nullptr;
   QLabel* NEquipe = nullptr;
-  std::array<Rangee, NbRangees> rangees_{};
+  ModeleJournee* modeleEquipe_ = nullptr;
+  vues::TableauDessin* equipe_ = nullptr;
   QLabel* NPeno = nullptr;
   QLabel* NZHJ = nullptr;
-  // [row of the grid][line of the pitch]; GB and LB have no home and
-  // motivation cells.
-  std::array<std::array<QLabel*, NbLignes>, NbRangsGrille> grille_{};
-  std::array<int, NbLignes> centres_{};
+  ModeleRepartition* modeleRepartition_ = nullptr;
+  vues::TableauDessin* repartition_ = nullptr;
   QPushButton* Button1 = nullptr;
   QPushButton* Modifier = nullptr;
   QPushButton* Envoyer = nullptr;

@@ -1,10 +1,9 @@
 // The team sheet: one team initial file, a header and a grid of the squad.
-// Double-clicking a footballer's name hands him over: the frame decides to
-// which line-up entry, if any.
+// Double-clicking a footballer's name, or Enter or Space on his row, hands
+// him over: the frame decides to which line-up entry, if any.
 #pragma once
 
 #include <QWidget>
-#include <array>
 
 #include "formats/Records.h"
 
@@ -12,6 +11,11 @@ class QLabel;
 class QPushButton;
 
 namespace zbk {
+
+class ModeleEquipe;
+namespace vues {
+class TableauDessin;
+}
 
 class TVisualisation : public QWidget {
   Q_OBJECT
@@ -24,39 +28,23 @@ class TVisualisation : public QWidget {
   // Hands over a copy of the footballer of row i (1 to 19) of this sheet.
   void Transfert(int i);
 
+  // The grid: one row per footballer, the columns of ColonneEquipe.
+  vues::TableauDessin* tableau() const { return tableau_; }
+  const ModeleEquipe& modele() const { return *modele_; }
+
   // A new document window opens at the design size.
   QSize sizeHint() const override;
 
  signals:
-  // A footballer picked in this sheet (a left double-click on his name).
+  // A footballer picked in this sheet (a left double-click on his name, or
+  // Enter or Space on his row).
   void joueurChoisi(const zbk::TJoueur& joueur);
-
- protected:
-  bool eventFilter(QObject* objet, QEvent* evenement) override;
+  // The hint of the footballer reached by the keyboard.
+  void messageEtat(const QString& texte);
 
  private:
-  // The cells of one row of the grid.
-  struct Rangee {
-    QLabel* Pos;
-    QLabel* Nom;
-    QLabel* niv;
-    QLabel* Age;
-    QLabel* but;
-    QLabel* pd;
-    QLabel* dis;
-    QLabel* m;
-    QLabel* st;
-    QLabel* lb;
-    QLabel* df;
-    QLabel* mt;
-    QLabel* av;
-  };
-
   void creerEntete();
-  void creerGrille();
-  void afficheRangee(int i, const TJoueur& joueur);
-  void afficheDispo(QLabel* dis, const TJoueur& joueur);
-  // The double-click on the name of row i.
+  // The pick of row i (1 to 19).
   void NomClick(int i);
   void BQuitterClick();
 
@@ -66,10 +54,9 @@ class TVisualisation : public QWidget {
   QLabel* EnCaisse = nullptr;
   QLabel* PV = nullptr;
   QLabel* PM = nullptr;
-  std::array<Rangee, NbEffectif> rangees_{};
+  ModeleEquipe* modele_ = nullptr;
+  vues::TableauDessin* tableau_ = nullptr;
   QPushButton* BQuitter = nullptr;
-  // The footballers shown, for the hand-over only.
-  std::array<TJoueur, NbEffectif> joueurs_{};
 };
 
 }  // namespace zbk
