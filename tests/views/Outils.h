@@ -11,6 +11,7 @@
 #include <ostream>
 #include <vector>
 
+#include "support/Feuilles.h"
 #include "views/visua.h"
 
 // Failures show texts as text.
@@ -20,10 +21,16 @@ inline void PrintTo(const QString& texte, std::ostream* flux) {
 
 namespace zbk::test {
 
-// The text of a window's label, or a text no label shows when it is missing.
+// The text of a window's label or of a sheet's cell by the design's name, or
+// a text no window shows when it is missing.
 inline QString texte(const QWidget& fenetre, const QString& nom) {
-  const auto* l = fenetre.findChild<QLabel*>(nom);
-  return l ? l->text() : QStringLiteral("<pas de %1>").arg(nom);
+  return texteFeuille(fenetre, nom);
+}
+
+// What a cell of a sheet's table holds for a role.
+inline QVariant cellule(const QAbstractItemView* vue, int rangee, int colonne,
+                        int role = Qt::DisplayRole) {
+  return vue->model()->index(rangee, colonne).data(role);
 }
 
 template <typename T = QLabel>

@@ -1,36 +1,54 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFontDatabase>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRawFont>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
+#include <limits>
 
 #include "examples/Exemple.h"
 #include "formats/Cp1252.h"
 #include "formats/Erreurs.h"
 #include "platform/Documents.h"
 #include "support/PlateformeTest.h"
+#include "views/ModeleEquipe.h"
 #include "views/Outils.h"
+#include "views/TableauDessin.h"
 #include "views/visua.h"
 
 using namespace zbk;
 using namespace zbk::test;
+using C = zbk::ColonneEquipe;
 
 namespace {
 
-const QRgb Noir = qRgb(0, 0, 0), Olive = qRgb(128, 128, 0), Citron = qRgb(0, 255, 0),
-           Rouge = qRgb(255, 0, 0);
+const QRgb Noir = qRgb(0, 0, 0), Bleu = qRgb(0, 0, 255), Olive = qRgb(128, 128, 0),
+           Citron = qRgb(0, 255, 0), Rouge = qRgb(255, 0, 0), Marron = qRgb(128, 0, 0);
+constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
 
-QRgb couleur(const QWidget* w) {
-  return w->palette().color(QPalette::WindowText).rgb();
+// Cells by row (1 to 19) and column.
+QString t(const TVisualisation& f, int i, int colonne) {
+  return cellule(f.tableau(), i - 1, colonne).toString();
 }
-
-QString r(const char* prefixe, int i) {
-  return QLatin1String(prefixe) + QString::number(i);
+QRgb couleur(const TVisualisation& f, int i, int colonne) {
+  return cellule(f.tableau(), i - 1, colonne, Qt::ForegroundRole).value<QColor>().rgb();
+}
+// The name's hint, shown as a tool tip and in the status bar.
+QString indication(const TVisualisation& f, int i) {
+  const QString bulle = cellule(f.tableau(), i - 1, C::Nom, Qt::ToolTipRole).toString();
+  EXPECT_EQ(cellule(f.tableau(), i - 1, C::Nom, Qt::StatusTipRole).toString(), bulle) << i;
+  return bulle;
 }
 
 // The symbol font's tick and cross where it is installed, else Unicode's.
@@ -46,13 +64,13 @@ QString croix() {
 
 // The cells that follow the "number-or-blank" rule, with the field each shows.
 struct Compteur {
-  const char* prefixe;
+  int colonne;
   std::int32_t TJoueur::*champ;
 };
 constexpr Compteur Compteurs[] = {
-    {"but", &TJoueur::Buts},    {"pd", &TJoueur::PD},       {"m", &TJoueur::Matchs},
-    {"st", &TJoueur::MatchsSt}, {"lb", &TJoueur::MatchsLB}, {"df", &TJoueur::MatchsDF},
-    {"mt", &TJoueur::MatchsMT}, {"av", &TJoueur::MatchsAV},
+    {C::but, &TJoueur::Buts},    {C::pd, &TJoueur::PD},       {C::m, &TJoueur::Matchs},
+    {C::st, &TJoueur::MatchsSt}, {C::lb, &TJoueur::MatchsLB}, {C::df, &TJoueur::MatchsDF},
+    {C::mt, &TJoueur::MatchsMT}, {C::av, &TJoueur::MatchsAV},
 };
 
 // A footballer with a distinct non-zero value in every count.
@@ -79,16 +97,13 @@ TEST(FeuilleEquipe, AnAllZeroRecordShowsZeroLevelsAndAgesOnlyWhereTheRowsAlwaysS
   EXPECT_EQ(texte(f, "PM"), "PM : 0");
   for (int i = 1; i <= 19; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(texte(f, r("niv", i)), i <= 10 ? "0" : "");
-    EXPECT_EQ(texte(f, r("Age", i)), i <= 9 ? "0" : "");
-    for (const Compteur& c : Compteurs) EXPECT_EQ(texte(f, r(c.prefixe, i)), "") << c.prefixe;
-    EXPECT_EQ(texte(f, r("dis", i)), "");
-    EXPECT_EQ(texte(f, r("Pos", i)), "");
-    const QLabel* nom = controle(f, r("Nom", i));
-    ASSERT_TRUE(nom);
-    EXPECT_EQ(nom->text(), "");
-    EXPECT_EQ(nom->toolTip(), "Indisponible 0 journée(s)");
-    EXPECT_EQ(nom->statusTip(), nom->toolTip());
+    EXPECT_EQ(t(f, i, C::niv), i <= 10 ? "0" : "");
+    EXPECT_EQ(t(f, i, C::Age), i <= 9 ? "0" : "");
+    for (const Compteur& c : Compteurs) EXPECT_EQ(t(f, i, c.colonne), "") << c.colonne;
+    EXPECT_EQ(t(f, i, C::dis), "");
+    EXPECT_EQ(t(f, i, C::Pos), "");
+    EXPECT_EQ(t(f, i, C::Nom), "");
+    EXPECT_EQ(indication(f, i), "Indisponible 0 journée(s)");
   }
 }
 
@@ -119,15 +134,77 @@ TEST(FeuilleEquipe, EachColumnShowsItsNumberOrBlankByRowAndNamedSlot) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.rangee);
     const TJoueur& j = e.emplacement(c.rangee);
-    EXPECT_EQ(texte(f, r("niv", c.rangee)), c.niv);
-    EXPECT_EQ(texte(f, r("Age", c.rangee)), c.age);
+    EXPECT_EQ(t(f, c.rangee, C::niv), c.niv);
+    EXPECT_EQ(t(f, c.rangee, C::Age), c.age);
     for (const Compteur& k : Compteurs)
-      EXPECT_EQ(texte(f, r(k.prefixe, c.rangee)), c.comptes ? QString::number(j.*k.champ) : "")
-          << k.prefixe;
+      EXPECT_EQ(t(f, c.rangee, k.colonne), c.comptes ? QString::number(j.*k.champ) : "")
+          << k.colonne;
   }
-  EXPECT_EQ(texte(f, "Pos11"), "AVMT");
-  EXPECT_EQ(texte(f, "Nom12"), "Nommé");
-  EXPECT_EQ(texte(f, "but12"), "-7");
+  EXPECT_EQ(t(f, 11, C::Pos), "AVMT");
+  EXPECT_EQ(t(f, 12, C::Nom), "Nommé");
+  EXPECT_EQ(t(f, 12, C::but), "-7");
+  // The colours of the design: blue levels, red "PD", the rest black.
+  for (int c = 0; c < C::Nombre; ++c) {
+    if (c == C::dis) continue;
+    EXPECT_EQ(couleur(f, 12, c), c == C::niv ? Bleu : c == C::pd ? Rouge : Noir) << c;
+  }
+}
+
+// Footballers at the edges of what a file may hold, each in a row of its own.
+TEST(FeuilleEquipe, FootballersAtTheEdgesShowAsStored) {
+  struct Cas {
+    const char* quoi;
+    int rangee;
+    std::function<void(TJoueur&)> fixer;
+    QString nom, niv, age, buts, dispo, indication;
+  };
+  const QString long255 = QString(255, u'é');
+  const Cas cas[] = {
+      {"niveau 0", 2, [](TJoueur& j) { j.Niv = 0; }, "Nommé", "0", "20", "11", coche(),
+       "Disponible"},
+      {"indisponible", 3, [](TJoueur& j) { j.Dispo = 0, j.JourneesIndispo = 4; }, "Nommé", "3",
+       "20", "11", croix(), "Indisponible 4 journée(s)"},
+      {"nom vide en rangee 12", 12, [](TJoueur& j) { j.Nom.fixer(""); }, "", "", "", "", "",
+       "Disponible"},
+      {"nom de 255 caracteres", 13, [](TJoueur& j) { j.Nom.fixer(std::string(255, '\xE9')); },
+       long255, "3", "20", "11", coche(), "Disponible"},
+      {"extremes", 14,
+       [](TJoueur& j) {
+         j.Niv = Max, j.Age = Min, j.Buts = Min, j.Dispo = 0, j.JourneesIndispo = Min;
+       },
+       "Nommé", "2147483647", "-2147483648", "-2147483648", croix(),
+       "Indisponible -2147483648 journée(s)"},
+      {"extremes inverses", 15,
+       [](TJoueur& j) { j.Niv = Min, j.Age = Max, j.Buts = Max, j.JourneesIndispo = Max; }, "Nommé",
+       "-2147483648", "2147483647", "2147483647", coche(), "Disponible"},
+  };
+  TEquipeIni e = equipeExemple();
+  for (const Cas& c : cas) {
+    TJoueur& j = e.emplacement(c.rangee);
+    j = joueurChiffre("Nommé");
+    c.fixer(j);
+  }
+  TVisualisation f;
+  f.Affiche(e);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    EXPECT_EQ(t(f, c.rangee, C::Nom), c.nom);
+    EXPECT_EQ(t(f, c.rangee, C::niv), c.niv);
+    EXPECT_EQ(t(f, c.rangee, C::Age), c.age);
+    EXPECT_EQ(t(f, c.rangee, C::but), c.buts);
+    EXPECT_EQ(t(f, c.rangee, C::dis), c.dispo);
+    EXPECT_EQ(indication(f, c.rangee), c.indication);
+    EXPECT_EQ(couleur(f, c.rangee, C::Nom), Noir);
+    EXPECT_EQ(couleur(f, c.rangee, C::niv), Bleu);
+  }
+  // A long name is narrowed, then cut where the level column starts.
+  const QFont etroite = cellule(f.tableau(), 12, C::Nom, Qt::FontRole).value<QFont>();
+  EXPECT_LT(etroite.stretch(), 100);
+  EXPECT_EQ(cellule(f.tableau(), 12, C::Nom, vues::RoleLargeur).toInt(), 207 - 80 - 4);
+  // The rows around them are the example's, untouched.
+  EXPECT_EQ(t(f, 1, C::Nom), "Jean-Pierre Bréval");
+  EXPECT_EQ(t(f, 16, C::Nom),
+            QString::fromStdString(cp1252VersUtf8(equipeExemple().emplacement(16).Nom.texte())));
 }
 
 TEST(FeuilleEquipe, AvailabilityIsATickOrACrossWithItsHint) {
@@ -156,25 +233,28 @@ TEST(FeuilleEquipe, AvailabilityIsATickOrACrossWithItsHint) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.rangee);
-    const QLabel* dis = controle(f, r("dis", c.rangee));
-    const QLabel* nom = controle(f, r("Nom", c.rangee));
-    ASSERT_TRUE(dis && nom);
-    EXPECT_EQ(dis->text(), c.symbole);
+    EXPECT_EQ(t(f, c.rangee, C::dis), c.symbole);
     if (!c.symbole.isEmpty()) {
-      EXPECT_EQ(couleur(dis), c.couleur);
-      EXPECT_TRUE(QRawFont::fromFont(dis->font()).supportsCharacter(c.symbole.at(0)))
-          << dis->font().family().toStdString();
+      EXPECT_EQ(couleur(f, c.rangee, C::dis), c.couleur);
+      const QFont symboles =
+          cellule(f.tableau(), c.rangee - 1, C::dis, Qt::FontRole).value<QFont>();
+      EXPECT_TRUE(QRawFont::fromFont(symboles).supportsCharacter(c.symbole.at(0)))
+          << symboles.family().toStdString();
+      // Read aloud and copied as words and Unicode, whatever font draws it.
+      EXPECT_EQ(cellule(f.tableau(), c.rangee - 1, C::dis, Qt::AccessibleTextRole).toString(),
+                c.indication);
+      EXPECT_EQ(cellule(f.tableau(), c.rangee - 1, C::dis, vues::RoleCopie).toString(),
+                QString(QChar(c.couleur == Citron ? 0x2714 : 0x2718)));
     }
-    EXPECT_EQ(nom->toolTip(), c.indication);
-    EXPECT_EQ(nom->statusTip(), c.indication);
+    EXPECT_EQ(indication(f, c.rangee), c.indication);
   }
 }
 
 TEST(FeuilleEquipe, HeaderShowsTheTeamFiguresAndCutsTheNameAt255Characters) {
   TEquipeIni e;
   e.NomEquipe.fixer(std::string(250, '\xE9'));  // é in Windows-1252
-  e.EnCaisse = 2147483647;
-  e.PV = -2147483647 - 1;
+  e.EnCaisse = Max;
+  e.PV = Min;
   e.PM = -2;
   TVisualisation f;
   f.Affiche(e);
@@ -193,35 +273,48 @@ TEST(FeuilleEquipe, TheExampleTeamShowsAsStored) {
   for (int i = 1; i <= 19; ++i) {
     SCOPED_TRACE(i);
     const TJoueur& j = e.emplacement(i);
-    EXPECT_EQ(texte(f, r("Nom", i)), QString::fromStdString(cp1252VersUtf8(j.Nom.texte())));
-    EXPECT_EQ(texte(f, r("Pos", i)), QString::fromStdString(j.Pos.texte()));
-    EXPECT_EQ(texte(f, r("niv", i)), QString::number(j.Niv));
-    EXPECT_EQ(couleur(controle(f, r("Nom", i))), Noir);
+    EXPECT_EQ(t(f, i, C::Nom), QString::fromStdString(cp1252VersUtf8(j.Nom.texte())));
+    EXPECT_EQ(t(f, i, C::Pos), QString::fromStdString(j.Pos.texte()));
+    EXPECT_EQ(t(f, i, C::niv), QString::number(j.Niv));
+    EXPECT_EQ(couleur(f, i, C::Nom), Noir);
+  }
+  // The design's names find the same cells.
+  EXPECT_EQ(texte(f, "Nom3"), "Stéphane Lefèvre");
+  EXPECT_EQ(texte(f, "dis7"), croix());
+}
+
+TEST(FeuilleEquipe, TheGridHasTheDesignsColumnsTitlesAndHints) {
+  TVisualisation f;
+  EXPECT_EQ(f.objectName(), "Visualisation");
+  for (const char* nom : {"NEquipe", "EnCaisse", "PV", "PM"}) EXPECT_TRUE(controle(f, nom)) << nom;
+  const QAbstractItemModel& m = *f.tableau()->model();
+  EXPECT_EQ(m.rowCount(), 19);  // slot 20 has no row
+  QStringList titres;
+  for (int c = 0; c < m.columnCount(); ++c) {
+    titres << m.headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(m.headerData(c, Qt::Horizontal, Qt::ForegroundRole).value<QColor>().rgb(), Marron);
+  }
+  EXPECT_EQ(titres, (QStringList{"Pos.", "Nom", "Niv.", "Age", "Buts", "PD", "Dispo", "Match", "St",
+                                 "LB", "DF", "MT", "AV"}));
+  for (const int role : {Qt::ToolTipRole, Qt::StatusTipRole}) {
+    EXPECT_EQ(m.headerData(C::Nom, Qt::Horizontal, role).toString(),
+              "Double-click pour selctionner le joueur");
+    EXPECT_EQ(m.headerData(C::st, Qt::Horizontal, role).toString(), "Matchs Joués en St");
+    EXPECT_FALSE(m.headerData(C::Age, Qt::Horizontal, role).isValid());
+  }
+  EXPECT_TRUE(controle<QPushButton>(f, "BQuitter"));
+  EXPECT_FALSE(f.windowIcon().isNull());
+  // The columns stand where the design's labels stood, the rows too.
+  const std::array<int, 13> x{13, 80, 207, 235, 267, 304, 334, 372, 416, 439, 469, 498, 528};
+  QWidget* panneau = f.tableau()->parentWidget();
+  for (int c = 0; c < C::Nombre; ++c) {
+    const QRect r = f.tableau()->visualRect(m.index(7, c));
+    EXPECT_EQ(f.tableau()->viewport()->mapTo(panneau, r.topLeft()), QPoint(x[c], 231)) << c;
   }
 }
 
-TEST(FeuilleEquipe, ControlsCarryTheirDesignNamesAndHints) {
-  TVisualisation f;
-  EXPECT_EQ(f.objectName(), "Visualisation");
-  QStringList noms{"NEquipe",      "EnCaisse",     "PV",           "PM",           "PosTitre",
-                   "NomTitre",     "NivTitre",     "ButsTitre",    "PDTitre",      "DispoTitre",
-                   "MatchTitre",   "MatchStTitre", "MatchLBTitre", "MatchDFTitre", "MatchMTTitre",
-                   "MatchAVTitre", "AgTitre"};
-  for (int i = 1; i <= 19; ++i)
-    for (const char* p :
-         {"Pos", "Nom", "niv", "Age", "but", "pd", "dis", "m", "st", "lb", "df", "mt", "av"})
-      noms << r(p, i);
-  for (const QString& nom : noms) EXPECT_TRUE(controle(f, nom)) << nom.toStdString();
-  EXPECT_FALSE(controle(f, "Pos20"));
-  EXPECT_TRUE(controle<QPushButton>(f, "BQuitter"));
-  EXPECT_EQ(controle(f, "NomTitre")->toolTip(), "Double-click pour selctionner le joueur");
-  EXPECT_EQ(controle(f, "NomTitre")->statusTip(), "Double-click pour selctionner le joueur");
-  EXPECT_EQ(controle(f, "MatchStTitre")->toolTip(), "Matchs Joués en St");
-  EXPECT_EQ(controle(f, "MatchStTitre")->statusTip(), "Matchs Joués en St");
-  EXPECT_FALSE(f.windowIcon().isNull());
-}
-
-class DoubleClic : public ::testing::Test {
+// A sheet in a main window's document area, as the frame shows it.
+class FeuilleAffichee : public ::testing::Test {
  protected:
   void SetUp() override {
     a = equipeExemple();
@@ -242,9 +335,7 @@ class DoubleClic : public ::testing::Test {
     saisie.ecouter(fb);
   }
 
-  static void doubleClic(TVisualisation* f, int i) {
-    QTest::mouseDClick(controle(*f, r("Nom", i)), Qt::LeftButton);
-  }
+  static void doubleClic(TVisualisation* f, int i) { doubleCliquerNom(*f, i); }
 
   PlateformeTest plateforme;
   Cadre cadre;
@@ -254,7 +345,7 @@ class DoubleClic : public ::testing::Test {
   RecepteurTest saisie;
 };
 
-TEST_F(DoubleClic, HandsOverTheFootballerOfThatSheetAndTurnsHisNameOlive) {
+TEST_F(FeuilleAffichee, ADoubleClickHandsOverTheFootballerOfThatSheetAndTurnsHisNameOlive) {
   doubleClic(fa, 3);  // the team shown last is b: a's own footballer all the same
   doubleClic(fb, 3);
   doubleClic(fb, 19);  // an empty slot goes over like any other
@@ -262,28 +353,36 @@ TEST_F(DoubleClic, HandsOverTheFootballerOfThatSheetAndTurnsHisNameOlive) {
   EXPECT_TRUE(saisie.recus[0] == a.emplacement(3));
   EXPECT_TRUE(saisie.recus[1] == b.emplacement(3));
   EXPECT_TRUE(saisie.recus[2] == b.emplacement(19));
-  EXPECT_EQ(couleur(controle(*fa, "Nom3")), Olive);
-  EXPECT_EQ(couleur(controle(*fb, "Nom19")), Olive);
-  EXPECT_EQ(couleur(controle(*fa, "Nom4")), Noir);
-  EXPECT_EQ(couleur(controle(*fb, "Nom1")), Noir);
+  EXPECT_EQ(couleur(*fa, 3, C::Nom), Olive);
+  EXPECT_EQ(couleur(*fb, 19, C::Nom), Olive);
+  EXPECT_EQ(couleur(*fa, 4, C::Nom), Noir);
+  EXPECT_EQ(couleur(*fb, 1, C::Nom), Noir);
 }
 
-TEST_F(DoubleClic, ASingleClickHandsOverNobodyInAnyRow) {
-  for (int i = 1; i <= 19; ++i) QTest::mouseClick(controle(*fa, r("Nom", i)), Qt::LeftButton);
+TEST_F(FeuilleAffichee, ASingleClickHandsOverNobodyInAnyRow) {
+  for (int i = 1; i <= 19; ++i) {
+    const QRect r = fa->tableau()->visualRect(fa->tableau()->model()->index(i - 1, C::Nom));
+    QTest::mouseClick(fa->tableau()->viewport(), Qt::LeftButton, {}, r.center());
+  }
   EXPECT_TRUE(saisie.recus.empty());
   for (int i = 1; i <= 19; ++i) doubleClic(fa, i);
   ASSERT_EQ(saisie.recus.size(), 19u);  // once per double-click, row 3 too
   for (int i = 1; i <= 19; ++i) EXPECT_TRUE(saisie.recus[i - 1] == a.emplacement(i)) << i;
 }
 
-TEST_F(DoubleClic, OnlyTheLeftButtonPicksAFootballer) {
+TEST_F(FeuilleAffichee, OnlyALeftDoubleClickOnANamePicksAFootballer) {
+  vues::TableauDessin* t = fa->tableau();
   for (const Qt::MouseButton bouton : {Qt::RightButton, Qt::MiddleButton})
-    QTest::mouseDClick(controle(*fa, "Nom4"), bouton);
+    QTest::mouseDClick(t->viewport(), bouton, {},
+                       t->visualRect(t->model()->index(3, C::Nom)).center());
+  for (const int c : {C::Pos, C::niv, C::dis, C::av})  // the other columns of the row
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {},
+                       t->visualRect(t->model()->index(3, c)).center());
   EXPECT_TRUE(saisie.recus.empty());
-  EXPECT_EQ(couleur(controle(*fa, "Nom4")), Noir);
+  EXPECT_EQ(couleur(*fa, 4, C::Nom), Noir);
 }
 
-TEST_F(DoubleClic, ASheetNobodyListensToStillTurnsTheNameOliveWithoutError) {
+TEST_F(FeuilleAffichee, ASheetNobodyListensToStillTurnsTheNameOliveWithoutError) {
   auto* seule = new TVisualisation;
   ajouterDocument(cadre.zone, seule, false);
   seule->Affiche(a);
@@ -293,20 +392,20 @@ TEST_F(DoubleClic, ASheetNobodyListensToStillTurnsTheNameOliveWithoutError) {
   }
   doubleClic(seule, 2);
   EXPECT_TRUE(saisie.recus.empty());
-  EXPECT_EQ(couleur(controle(*seule, "Nom2")), Olive);
+  EXPECT_EQ(couleur(*seule, 2, C::Nom), Olive);
   EXPECT_TRUE(plateforme.erreurs.isEmpty());
 }
 
-TEST_F(DoubleClic, AnErrorOfTheEntryIsShownAndTheNameStillTurnsOlive) {
+TEST_F(FeuilleAffichee, AnErrorOfTheEntryIsShownAndTheNameStillTurnsOlive) {
   saisie.reaction = [](const TJoueur&) {
     throw Erreur("'PM : x' n'est pas une valeur entière correcte");
   };
   doubleClic(fa, 5);
   EXPECT_EQ(plateforme.erreurs, QStringList{"'PM : x' n'est pas une valeur entière correcte."});
-  EXPECT_EQ(couleur(controle(*fa, "Nom5")), Olive);
+  EXPECT_EQ(couleur(*fa, 5, C::Nom), Olive);
 }
 
-TEST_F(DoubleClic, ASheetOpensAtItsDesignSizeAndScrollsToWhatASmallerWindowHides) {
+TEST_F(FeuilleAffichee, ASheetOpensAtItsDesignSizeAndScrollsToWhatASmallerWindowHides) {
   QCoreApplication::processEvents();
   EXPECT_EQ(fa->size(), QSize(558, 470));
   QScrollArea* defilement = fa->findChild<QScrollArea*>();
@@ -316,16 +415,183 @@ TEST_F(DoubleClic, ASheetOpensAtItsDesignSizeAndScrollsToWhatASmallerWindowHides
   QCoreApplication::processEvents();
   EXPECT_TRUE(defilement->horizontalScrollBar()->isVisible());
   defilement->horizontalScrollBar()->setValue(defilement->horizontalScrollBar()->maximum());
-  const QLabel* av = controle(*fa, "MatchAVTitre");
+  const QWidget* grille = fa->tableau();
   EXPECT_TRUE(defilement->viewport()->rect().contains(
-      av->mapTo(defilement->viewport(), av->rect().bottomRight())));
+      grille->mapTo(defilement->viewport(), grille->rect().bottomRight())));
 }
 
-TEST_F(DoubleClic, QuitterClosesAndDestroysOnlyItsSheet) {
+TEST_F(FeuilleAffichee, QuitterClosesAndDestroysOnlyItsSheet) {
   QPointer<TVisualisation> ferme = fa;
   QTest::mouseClick(controle<QPushButton>(*fa, "BQuitter"), Qt::LeftButton);
   Cadre::detruireFermees();
   EXPECT_TRUE(ferme.isNull());
   ASSERT_EQ(cadre.zone.subWindowList().size(), 1);
   EXPECT_EQ(cadre.zone.subWindowList().front()->widget(), fb);
+}
+
+// The sheet in a main window with a status bar, driven by keys only.
+class FeuilleClavier : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    e = equipeExemple();
+    e.emplacement(7).JourneesIndispo = 2;
+    zone = new QMdiArea;
+    fenetre.setCentralWidget(zone);
+    fenetre.statusBar();
+    fenetre.resize(1000, 700);
+    fenetre.show();
+    f = new TVisualisation;
+    ajouterDocument(*zone, f, true);
+    f->Affiche(e);
+    saisie.ecouter(f);
+    QObject::connect(f, &TVisualisation::messageEtat, [this](const QString& m) { messages << m; });
+    QApplication::setActiveWindow(&fenetre);
+    f->tableau()->setFocus(Qt::TabFocusReason);
+  }
+
+  void touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+  }
+  int rangee() const { return f->tableau()->currentIndex().row() + 1; }
+  QString barre() const { return fenetre.statusBar()->currentMessage(); }
+
+  PlateformeTest plateforme;
+  QMainWindow fenetre;
+  QMdiArea* zone = nullptr;
+  TEquipeIni e;
+  TVisualisation* f = nullptr;
+  RecepteurTest saisie;
+  QStringList messages;
+};
+
+TEST_F(FeuilleClavier, TheKeysWalkTheFootballersAndEachHintGoesToTheStatusBar) {
+  ASSERT_TRUE(f->tableau()->hasFocus());
+  EXPECT_EQ(rangee(), 1);  // the sheet takes the focus on its first footballer
+  EXPECT_EQ(barre(), "Disponible");
+  struct Pas {
+    Qt::Key touche;
+    int rangee;
+    QString indication;
+  };
+  const Pas pas[] = {
+      {Qt::Key_Down, 2, "Disponible"},
+      {Qt::Key_Down, 3, "Disponible"},
+      {Qt::Key_End, 19, "Disponible"},
+      {Qt::Key_Up, 18, "Disponible"},
+      {Qt::Key_Home, 1, "Disponible"},
+      {Qt::Key_PageDown, 19, "Disponible"},
+      {Qt::Key_PageUp, 1, "Disponible"},
+      {Qt::Key_Down, 2, "Disponible"},
+      {Qt::Key_Right, 2, "Disponible"},  // along the row: still the same footballer
+      {Qt::Key_Down, 3, "Disponible"},
+      {Qt::Key_Down, 4, "Disponible"},
+      {Qt::Key_Down, 5, "Disponible"},
+      {Qt::Key_Down, 6, "Disponible"},
+      {Qt::Key_Down, 7, "Indisponible 2 journée(s)"},
+  };
+  for (const Pas& p : pas) {
+    SCOPED_TRACE(p.rangee);
+    touche(p.touche);
+    EXPECT_EQ(rangee(), p.rangee);
+    EXPECT_EQ(barre(), p.indication);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.back(), p.indication);
+  }
+  EXPECT_TRUE(saisie.recus.empty());  // walking picks nobody
+}
+
+TEST_F(FeuilleClavier, EnterAndSpaceHandOverTheFootballerAsADoubleClickDoes) {
+  touche(Qt::Key_Down);
+  touche(Qt::Key_Down);
+  touche(Qt::Key_Return);
+  touche(Qt::Key_End);
+  touche(Qt::Key_Space);
+  touche(Qt::Key_Up);
+  QTest::keyClick(f->tableau(), Qt::Key_Enter, Qt::KeypadModifier);
+  ASSERT_EQ(saisie.recus.size(), 3u);
+  EXPECT_TRUE(saisie.recus[0] == e.emplacement(3));
+  EXPECT_TRUE(saisie.recus[1] == e.emplacement(19));
+  EXPECT_TRUE(saisie.recus[2] == e.emplacement(18));
+  for (const int i : {3, 18, 19}) EXPECT_EQ(couleur(*f, i, C::Nom), Olive) << i;
+  EXPECT_EQ(couleur(*f, 1, C::Nom), Noir);
+  // Ctrl+Enter is not a pick.
+  touche(Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(saisie.recus.size(), 3u);
+}
+
+TEST_F(FeuilleClavier, TabLeavesTheGridForTheButtonAndComesBackToTheSameFootballer) {
+  touche(Qt::Key_Down);
+  touche(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), controle<QPushButton>(*f, "BQuitter"));
+  touche(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), f->tableau());
+  EXPECT_EQ(rangee(), 2);
+}
+
+TEST_F(FeuilleClavier, TheFocusedFootballerIsFramedOnlyWhileTheGridHasTheFocus) {
+  touche(Qt::Key_Down);
+  touche(Qt::Key_Down);
+  vues::TableauDessin* t = f->tableau();
+  const QRect r = t->visualRect(t->model()->index(2, C::Pos));
+  // Black dots along the top of the row, where the design has nothing.
+  const auto points = [&] {
+    const QImage image = t->viewport()->grab().toImage();
+    int n = 0;
+    for (int x = 0; x < image.width(); ++x) n += image.pixel(x, r.top()) == Noir;
+    return n;
+  };
+  EXPECT_GT(points(), t->viewport()->width() / 4);
+  controle<QPushButton>(*f, "BQuitter")->setFocus();
+  EXPECT_EQ(points(), 0);
+}
+
+TEST_F(FeuilleClavier, SelectedRowsAreCopiedAsTabSeparatedTextWithTheTitles) {
+  const QString titres = "Pos.\tNom\tNiv.\tAge\tButs\tPD\tDispo\tMatch\tSt\tLB\tDF\tMT\tAV\n";
+  const QString rangee2 = "GB\tLoïc Moreau\t4\t22\t\t\t✔\t3\t\t\t\t\t\n";
+  const QString rangee3 = "LBDF\tStéphane Lefèvre\t5\t31\t1\t1\t✔\t15\t1\t9\t6\t\t\n";
+  touche(Qt::Key_Down);
+  touche(Qt::Key_Down, Qt::ShiftModifier);
+  touche(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), titres + rangee2 + rangee3);
+
+  // With the mouse: a row, another with Ctrl, then the context menu's "Copier".
+  vues::TableauDessin* t = f->tableau();
+  QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                    t->visualRect(t->model()->index(13, C::Age)).center());
+  QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    t->visualRect(t->model()->index(1, C::Nom)).center());
+  EXPECT_EQ(t->contextMenuPolicy(), Qt::ActionsContextMenu);
+  QAction* copier = nullptr;
+  for (QAction* a : t->actions())
+    if (a->text() == "Copier") copier = a;
+  ASSERT_TRUE(copier);
+  QApplication::clipboard()->clear();
+  copier->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            titres + rangee2 + "AV\tGaël Le Goff\t4\t21\t2\t\t✘\t5\t\t\t\t\t5\n");
+  EXPECT_TRUE(saisie.recus.empty());  // copying picks nobody
+}
+
+TEST_F(FeuilleClavier, AScreenReaderGetsATableWithTitlesAndTheCellsTexts) {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f->tableau());
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->role(), QAccessible::Table);
+  EXPECT_EQ(table->text(QAccessible::Name), "Joueurs");
+  QAccessibleTableInterface* grille = table->tableInterface();
+  ASSERT_TRUE(grille);
+  EXPECT_EQ(grille->rowCount(), 19);
+  EXPECT_EQ(grille->columnCount(), 13);
+  EXPECT_EQ(grille->columnDescription(C::Nom), "Nom");
+  EXPECT_EQ(grille->columnDescription(C::niv), "Niv.");
+  QAccessibleInterface* nom = grille->cellAt(2, C::Nom);
+  ASSERT_TRUE(nom);
+  EXPECT_EQ(nom->text(QAccessible::Name), "Stéphane Lefèvre");
+  QAccessibleInterface* dispo = grille->cellAt(6, C::dis);
+  ASSERT_TRUE(dispo);
+  EXPECT_EQ(dispo->text(QAccessible::Name), "Indisponible 2 journée(s)");
+  ASSERT_TRUE(nom->tableCellInterface());
+  EXPECT_EQ(nom->tableCellInterface()->rowIndex(), 2);
+  const QList<QAccessibleInterface*> titres = nom->tableCellInterface()->columnHeaderCells();
+  ASSERT_EQ(titres.size(), 1);
+  EXPECT_EQ(titres.front()->text(QAccessible::Name), "Nom");
 }

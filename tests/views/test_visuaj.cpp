@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -8,7 +11,9 @@
 
 #include "examples/Exemple.h"
 #include "platform/Documents.h"
+#include "views/ModeleJournee.h"
 #include "views/Outils.h"
+#include "views/TableauDessin.h"
 #include "views/VisuaJ.h"
 
 using namespace zbk;
@@ -118,8 +123,10 @@ TEST(FeuilleMatch, TheGridSumsLevelsAndBonusPointsPerLine) {
       EXPECT_EQ(texte(f, "N" + code + "JD"), nombre(c.jeuDur[l]));
       EXPECT_EQ(texte(f, "N" + code + total), nombre(c.total[l]));
       if (l == GB || l == LB) {
-        EXPECT_FALSE(controle(f, "N" + code + "Dom"));
-        EXPECT_FALSE(controle(f, "N" + code + "Mot"));
+        EXPECT_FALSE(place(f, "N" + code + "Dom").vue);
+        EXPECT_FALSE(place(f, "N" + code + "Mot").vue);
+        for (const int rang : {RangRepartition::Domicile, RangRepartition::Motivation})
+          EXPECT_EQ(cellule(f.repartition(), rang, l).toString(), "");
       } else {
         EXPECT_EQ(texte(f, "N" + code + "Dom"), nombre(c.domicile[l]));
         EXPECT_EQ(texte(f, "N" + code + "Mot"), nombre(c.motivation[l]));
@@ -152,7 +159,8 @@ TEST(FeuilleMatch, ShowsTheLineUpPenaltyTakerAndOffsideChoice) {
               attendus[i]);
   EXPECT_EQ(texte(f, "NPeno"), "Penalty : " + QString(245, u'p'));
   EXPECT_EQ(texte(f, "NZHJ"), "Ne joue pas le HJ");
-  EXPECT_EQ(controle(f, "NomTitre")->toolTip(), "Double-click pour selctionner le joueur");
+  EXPECT_EQ(f.equipe()->model()->headerData(ColonneJournee::Nom, Qt::Horizontal, Qt::ToolTipRole),
+            "Double-click pour selctionner le joueur");
   EXPECT_FALSE(f.windowIcon().isNull());
 }
 
@@ -224,4 +232,83 @@ TEST(FeuilleMatch, ModifierAndEnvoyerHandBackTheOrdersFileAndCoverNothing) {
           << b->objectName().toStdString() << " covers " << autre->objectName().toStdString();
     }
   }
+}
+
+// The titles, heads and colours of the design: "Pos.", "Nom", "Niv." in
+// maroon over black rows; GB to AV in blue over the grid, its rows blue, the
+// "Jeu Dur" row red and the "Total" row green.
+TEST(FeuilleMatch, TitlesHeadsAndColoursAreTheDesigns) {
+  TVisuaJournee f;
+  f.Affiche(equipeMatch({{"GB", 5}}));
+  const QAbstractItemModel& equipe = *f.equipe()->model();
+  const QAbstractItemModel& grille = *f.repartition()->model();
+  QStringList titres, tetes, rangs;
+  for (int c = 0; c < equipe.columnCount(); ++c) {
+    titres << equipe.headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(equipe.headerData(c, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+              QColor(128, 0, 0));
+    EXPECT_EQ(cellule(f.equipe(), 0, c, Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 0));
+  }
+  for (int l = 0; l < grille.columnCount(); ++l) {
+    tetes << grille.headerData(l, Qt::Horizontal).toString();
+    EXPECT_EQ(grille.headerData(l, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+              QColor(0, 0, 255));
+  }
+  const QColor couleurs[] = {{0, 0, 255}, {255, 0, 0}, {0, 0, 255}, {0, 0, 255}, {0, 128, 0}};
+  for (int rang = 0; rang < grille.rowCount(); ++rang) {
+    rangs << grille.headerData(rang, Qt::Vertical).toString();
+    EXPECT_EQ(cellule(f.repartition(), rang, DF, Qt::ForegroundRole).value<QColor>(),
+              couleurs[rang])
+        << rang;
+  }
+  EXPECT_EQ(titres, (QStringList{"Pos.", "Nom", "Niv."}));
+  EXPECT_EQ(tetes, (QStringList{"GB", "LB", "DF", "MT", "AV"}));
+  EXPECT_EQ(rangs, (QStringList{"Ss Total", "Jeu Dur", "Domicile", "Motivation", "Total"}));
+  EXPECT_EQ(equipe.rowCount(), 11);
+}
+
+// The line-up and the grid by keyboard: walk, select, copy; Enter picks
+// nobody here. A screen reader gets both tables.
+TEST(FeuilleMatch, BothTablesAreWalkedCopiedAndReadAsTables) {
+  Cadre cadre;
+  auto* f = new TVisuaJournee;
+  ajouterDocument(cadre.zone, f, true);
+  TEquipeMatch e = equipeMatch({{"GB", 6}, {"DF", 4}, {"DF", 5}});
+  e.AvJD = {2, 0, 0, 0, 0};
+  f->Affiche(e);
+  QApplication::setActiveWindow(&cadre.zone);
+  f->equipe()->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(f->equipe()->hasFocus());
+  QTest::keyClick(f->equipe(), Qt::Key_Down);
+  QTest::keyClick(f->equipe(), Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(f->equipe(), Qt::Key_Return);
+  QTest::keyClick(f->equipe(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            "Pos.\tNom\tNiv.\nDF\tJoueur 2\t4\nDF\tJoueur 3\t5\n");
+
+  f->repartition()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(f->repartition(), Qt::Key_End, Qt::ShiftModifier);
+  QTest::keyClick(f->repartition(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            "\tGB\tLB\tDF\tMT\tAV\n"
+            "Ss Total\t6\t0\t9\t0\t0\n"
+            "Jeu Dur\t2\t0\t0\t0\t0\n"
+            "Domicile\t\t\t0\t0\t0\n"
+            "Motivation\t\t\t0\t0\t0\n"
+            "Total\t7\t0\t9\t0\t0\n");
+
+  QAccessibleInterface* grille = QAccessible::queryAccessibleInterface(f->repartition());
+  ASSERT_TRUE(grille && grille->tableInterface());
+  EXPECT_EQ(grille->tableInterface()->rowCount(), 5);
+  EXPECT_EQ(grille->tableInterface()->columnCount(), 5);
+  EXPECT_EQ(grille->tableInterface()->columnDescription(MT), "MT");
+  EXPECT_EQ(grille->tableInterface()->rowDescription(RangRepartition::Total), "Total");
+  EXPECT_EQ(grille->tableInterface()->cellAt(RangRepartition::Total, GB)->text(QAccessible::Name),
+            "7");
+  QAccessibleInterface* equipe = QAccessible::queryAccessibleInterface(f->equipe());
+  ASSERT_TRUE(equipe && equipe->tableInterface());
+  EXPECT_EQ(equipe->tableInterface()->rowCount(), 11);
+  EXPECT_EQ(equipe->tableInterface()->columnDescription(ColonneJournee::Niv), "Niv.");
+  EXPECT_EQ(equipe->tableInterface()->cellAt(1, ColonneJournee::Nom)->text(QAccessible::Name),
+            "Joueur 2");
 }
