@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +110,8 @@ bool dansFeuille(const QWidget* w) {
 QWidget* celluleDuJoueur(const QString& nom, QPoint& point) {
   for (QWidget* w : QApplication::allWidgets()) {
     if (!w->isVisible() || !dansFeuille(w)) continue;
+    // A table's titles share its model; the cells are the table's own.
+    if (qobject_cast<QHeaderView*>(w)) continue;
     if (auto* vue = qobject_cast<QAbstractItemView*>(w); vue && vue->model()) {
       const QAbstractItemModel& m = *vue->model();
       for (int r = 0; r < m.rowCount(); ++r)

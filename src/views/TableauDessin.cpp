@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStatusTipEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -222,6 +223,8 @@ void TableauDessin::copier() const {
 }
 
 void TableauDessin::keyPressEvent(QKeyEvent* e) {
+  // The mouse shows a row's hint by hovering; the keys announce it.
+  const QScopedValueRollback<bool> parClavier(clavier_, true);
   if (e->matches(QKeySequence::Copy)) {
     copier();
     return;
@@ -255,13 +258,17 @@ QModelIndex TableauDessin::moveCursor(CursorAction action, Qt::KeyboardModifiers
 }
 
 void TableauDessin::focusInEvent(QFocusEvent* e) {
-  if (!currentIndex().isValid() && model() && model()->rowCount() > 0 &&
-      e->reason() != Qt::MouseFocusReason)
+  // Reached by the keyboard, the table starts on its first row and tells its
+  // hint; a click or a window brought forward says nothing.
+  const bool parClavier = e->reason() == Qt::TabFocusReason ||
+                          e->reason() == Qt::BacktabFocusReason ||
+                          e->reason() == Qt::ShortcutFocusReason;
+  if (parClavier && !currentIndex().isValid() && model() && model()->rowCount() > 0)
     selectionModel()->setCurrentIndex(
         model()->index(0, std::max(0, colonneIndication_)),
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   QTableView::focusInEvent(e);
-  if (currentIndex().isValid()) annoncer(currentIndex().row());
+  if (parClavier && currentIndex().isValid()) annoncer(currentIndex().row());
   viewport()->update();
 }
 
@@ -273,7 +280,7 @@ void TableauDessin::focusOutEvent(QFocusEvent* e) {
 void TableauDessin::currentChanged(const QModelIndex& courant, const QModelIndex& precedent) {
   QTableView::currentChanged(courant, precedent);
   viewport()->update();
-  if (hasFocus() && courant.isValid()) annoncer(courant.row());
+  if (clavier_ && courant.isValid()) annoncer(courant.row());
 }
 
 void TableauDessin::annoncer(int rangee) {

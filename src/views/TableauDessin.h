@@ -77,6 +77,7 @@ class TableauDessin : public QTableView {
 
   int colonneChoix_ = -1;
   int colonneIndication_ = -1;
+  bool clavier_ = false;  // within a key press
 };
 
 }  // namespace zbk::vues

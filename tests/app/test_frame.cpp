@@ -19,6 +19,7 @@
 #include "examples/Exemple.h"
 #include "formats/Chargeur.h"
 #include "platform/Texte.h"
+#include "support/Feuilles.h"
 #include "views/CRLect.h"
 #include "views/VisuaJ.h"
 #include "views/visua.h"
@@ -281,7 +282,7 @@ TEST_F(Frame, EachSheetHandsItsFootballersToItsOwnEntryOnly) {
     return s->findChild<QLineEdit*>(QStringLiteral("QNomJoueur"))->text();
   };
   const auto choisir = [](TVisualisation* f, int rang) {
-    QTest::mouseDClick(f->findChild<QLabel*>(QStringLiteral("Nom%1").arg(rang)), Qt::LeftButton);
+    test::doubleCliquerNom(*f, rang);
     traiterEvenements();
   };
   for (TSaisieMatch* s : {saisie1.data(), saisie2}) {
@@ -323,8 +324,7 @@ TEST_F(Frame, WithoutAnEntryASheetSaysNothing) {
   c.fenetre.show();
   c.plateforme.ouvertures = {equipe};
   declencher("OuvrirEquipeIni1");
-  QTest::mouseDClick(c.contenu<TVisualisation>(0)->findChild<QLabel*>(QStringLiteral("Nom1")),
-                     Qt::LeftButton);
+  test::doubleCliquerNom(*c.contenu<TVisualisation>(0), 1);
   EXPECT_EQ(c.fenetre.statusBar()->currentMessage(), "");
   EXPECT_TRUE(c.plateforme.messages.isEmpty());
 }

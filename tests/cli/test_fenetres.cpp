@@ -10,6 +10,7 @@
 #include "platform/Controles.h"
 #include "platform/Texte.h"
 #include "rules/regles.h"
+#include "support/Feuilles.h"
 #include "views/VisuaJ.h"
 #include "views/visua.h"
 
@@ -23,10 +24,13 @@ using namespace zbk::cli;
 
 namespace {
 
+// A sheet's label or cell by the design's name.
 QString texte(const QWidget& fenetre, const QString& nom) {
-  const auto* l = fenetre.findChild<QLabel*>(nom);
-  if (!l) ADD_FAILURE() << "no label " << nom.toStdString();
-  return l ? l->text() : QString();
+  if (!fenetre.findChild<QLabel*>(nom) && !test::celluleNommee(fenetre, nom).vue) {
+    ADD_FAILURE() << "no label or cell " << nom.toStdString();
+    return QString();
+  }
+  return test::texteFeuille(fenetre, nom);
 }
 
 // The first lines of the text `show` prints, decoded.
@@ -83,11 +87,13 @@ TEST(MontrerCommeLesFenetres, TeamFileAsItsTeamSheet) {
         continue;
       }
       // The sheet draws a lime tick or a red cross where the text says oui or non.
-      const auto* dis = feuille.findChild<QLabel*>(nom);
-      ASSERT_NE(dis, nullptr);
-      EXPECT_EQ(cellules[c].empty(), dis->text().isEmpty()) << i;
+      const QModelIndex dis = test::celluleNommee(feuille, nom).index;
+      ASSERT_TRUE(dis.isValid());
+      EXPECT_EQ(cellules[c].empty(), dis.data().toString().isEmpty()) << i;
       if (!cellules[c].empty()) {
-        EXPECT_EQ(ui::couleurTexte(dis), cellules[c] == "oui" ? ui::Citron : ui::Rouge) << i;
+        EXPECT_EQ(dis.data(Qt::ForegroundRole).value<QColor>().rgb(),
+                  cellules[c] == "oui" ? ui::Citron : ui::Rouge)
+            << i;
       }
     }
   }

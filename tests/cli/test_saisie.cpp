@@ -14,6 +14,7 @@
 #include "platform/Disposition.h"
 #include "platform/Documents.h"
 #include "platform/Texte.h"
+#include "support/Feuilles.h"
 #include "support/PlateformeTest.h"
 #include "views/visua.h"
 
@@ -56,10 +57,8 @@ class SaisieVerifiee : public ::testing::Test {
 
   // The manager's double-click on the name in row `rang` of the team sheet.
   void choisirDansLaFeuille(int rang) {
-    auto* nom = feuille_->findChild<QLabel*>(QStringLiteral("Nom") + QString::number(rang));
-    ASSERT_NE(nom, nullptr);
-    ASSERT_TRUE(nom->isVisible());
-    QTest::mouseDClick(nom, Qt::LeftButton, {}, QPoint(2, nom->height() / 2));
+    ASSERT_TRUE(feuille_->tableau()->isVisible());
+    test::doubleCliquerNom(*feuille_, rang);
   }
 
   void composer(const std::array<test::Place, 11>& places) {

@@ -15,6 +15,7 @@
 #include "platform/Disposition.h"
 #include "platform/Documents.h"
 #include "platform/Texte.h"
+#include "support/Feuilles.h"
 #include "support/Fichiers.h"
 #include "support/PlateformeTest.h"
 #include "views/VisuaJ.h"
@@ -63,10 +64,8 @@ class Parcours : public ::testing::Test {
   Pilote p() const { return Pilote(saisie_.data()); }
 
   void doubleClic(int rang) const {
-    auto* nom = feuille_->findChild<QLabel*>(QStringLiteral("Nom") + QString::number(rang));
-    ASSERT_NE(nom, nullptr);
-    ASSERT_TRUE(nom->isVisible());
-    QTest::mouseDClick(nom, Qt::LeftButton, {}, QPoint(3, nom->height() / 2));
+    ASSERT_TRUE(feuille_->tableau()->isVisible());
+    test::doubleCliquerNom(*feuille_, rang);
   }
 
   void composer(const std::vector<Choix>& choix) const {
@@ -115,8 +114,7 @@ class Parcours : public ::testing::Test {
   }
 
   QString etiquette(QWidget* fenetre, const char* nom) const {
-    const auto* l = fenetre->findChild<QLabel*>(QString::fromLatin1(nom));
-    return l ? l->text() : QStringLiteral("<absent>");
+    return test::texteFeuille(*fenetre, QString::fromLatin1(nom));
   }
 
   // The orders opened as the frame opens a match-team file.

@@ -18,12 +18,12 @@
 namespace zbk::test {
 
 // Where a name stands: its table and cell, or nothing.
-struct Place {
+struct CelluleFeuille {
   const QAbstractItemView* vue = nullptr;
   QModelIndex index;
 };
 
-inline Place placeEquipe(const TVisualisation& f, const QString& nom) {
+inline CelluleFeuille celluleEquipe(const TVisualisation& f, const QString& nom) {
   static const std::array<const char*, ColonneEquipe::Nombre> Prefixes{
       "Pos", "Nom", "niv", "Age", "but", "pd", "dis", "m", "st", "lb", "df", "mt", "av"};
   const auto m = QRegularExpression(QStringLiteral("^([A-Za-z]+)([0-9]+)$")).match(nom);
@@ -36,7 +36,7 @@ inline Place placeEquipe(const TVisualisation& f, const QString& nom) {
   return {};
 }
 
-inline Place placeJournee(const TVisuaJournee& f, const QString& nom) {
+inline CelluleFeuille celluleJournee(const TVisuaJournee& f, const QString& nom) {
   const auto m = QRegularExpression(QStringLiteral("^([A-Za-z]+)([0-9]+)$")).match(nom);
   if (m.hasMatch()) {
     const int i = m.captured(2).toInt();
@@ -67,16 +67,16 @@ inline Place placeJournee(const TVisuaJournee& f, const QString& nom) {
   return {};
 }
 
-inline Place place(const QWidget& fenetre, const QString& nom) {
-  if (const auto* f = qobject_cast<const TVisualisation*>(&fenetre)) return placeEquipe(*f, nom);
-  if (const auto* f = qobject_cast<const TVisuaJournee*>(&fenetre)) return placeJournee(*f, nom);
+inline CelluleFeuille celluleNommee(const QWidget& fenetre, const QString& nom) {
+  if (const auto* f = qobject_cast<const TVisualisation*>(&fenetre)) return celluleEquipe(*f, nom);
+  if (const auto* f = qobject_cast<const TVisuaJournee*>(&fenetre)) return celluleJournee(*f, nom);
   return {};
 }
 
 // The text a sheet shows under that name, or a text no sheet shows.
 inline QString texteFeuille(const QWidget& fenetre, const QString& nom) {
   if (const auto* l = fenetre.findChild<QLabel*>(nom)) return l->text();
-  const Place p = place(fenetre, nom);
+  const CelluleFeuille p = celluleNommee(fenetre, nom);
   return p.vue ? p.index.data().toString() : QStringLiteral("<pas de %1>").arg(nom);
 }
 

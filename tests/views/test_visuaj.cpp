@@ -123,8 +123,8 @@ TEST(FeuilleMatch, TheGridSumsLevelsAndBonusPointsPerLine) {
       EXPECT_EQ(texte(f, "N" + code + "JD"), nombre(c.jeuDur[l]));
       EXPECT_EQ(texte(f, "N" + code + total), nombre(c.total[l]));
       if (l == GB || l == LB) {
-        EXPECT_FALSE(place(f, "N" + code + "Dom").vue);
-        EXPECT_FALSE(place(f, "N" + code + "Mot").vue);
+        EXPECT_FALSE(celluleNommee(f, "N" + code + "Dom").vue);
+        EXPECT_FALSE(celluleNommee(f, "N" + code + "Mot").vue);
         for (const int rang : {RangRepartition::Domicile, RangRepartition::Motivation})
           EXPECT_EQ(cellule(f.repartition(), rang, l).toString(), "");
       } else {
