@@ -45,7 +45,11 @@ bool finitParCr(const QString& chemin) {
 // Where the line that starts at `debut` ends, and where the next one starts:
 // after a CR LF, a lone CR or a lone LF.
 std::pair<std::size_t, std::size_t> finDeLigne(std::string_view texte, std::size_t debut) {
-  const std::size_t fin = std::min(texte.find_first_of("\r\n", debut), texte.size());
+  // Not find_first_of: it looks each byte up in the set with a call.
+  const auto fin = static_cast<std::size_t>(
+      std::find_if(texte.begin() + static_cast<std::ptrdiff_t>(debut), texte.end(),
+                   [](char c) { return c == '\r' || c == '\n'; }) -
+      texte.begin());
   const bool crlf = texte.substr(fin).starts_with("\r\n");
   return {fin, fin + (crlf ? 2 : 1)};
 }
