@@ -170,6 +170,7 @@ void Tfenzbk::createMenus() {
   fichier->setObjectName(QStringLiteral("Fichier1"));
   for (const char* nom : {"OuvrirEquipeIni1", "OuvrirCR1", "OuvrirEquipeMatch1"})
     ajouter(fichier, nom);
+  creerMenuRecents(*fichier);
   fichier->addSeparator()->setObjectName(QStringLiteral("N1"));
   ajouter(fichier, "SaisieEquipeMatch1");
   fichier->addSeparator()->setObjectName(QStringLiteral("N2"));

@@ -77,6 +77,10 @@ class Tfenzbk : public QMainWindow {
   void createStatusBar();
   void demarrer();
   void majMenuFenetre();
+  // Recent files (Recents.cpp).
+  void creerMenuRecents(QMenu& fichier);
+  void majFichiersRecents();
+  void ouvrirRecent(const QString& chemin);
 
   TSaisieMatch* montrerEquipe(const DocEquipeIni& document, bool avecSaisie);
   void montrerEquipeMatch(const DocEquipeMatch& document);
@@ -91,6 +95,7 @@ class Tfenzbk : public QMainWindow {
   QStringList arguments_;
   QMdiArea* zone_ = nullptr;
   QMenu* menuFenetre_ = nullptr;
+  QMenu* menuRecents_ = nullptr;
   QList<QAction*> entreesFenetre_;  // the open windows' entries
   TAboutBox* aboutBox_ = nullptr;
   Tcreationequipe* creationequipe_ = nullptr;

@@ -1,0 +1,126 @@
+// Recent files and the folders of the open dialogs, kept from one frame to
+// the next in the user's settings (a folder of the test's own).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+
+#include "Cadre.h"
+#include "examples/Exemple.h"
+
+using namespace zbk;
+using namespace zbk::test;
+
+namespace {
+
+struct Recents : ::testing::Test {
+  Cadre c;
+
+  QString fichier(const std::string& nom) const {
+    const std::string chemin = c.dossier / nom;
+    std::filesystem::create_directories(std::filesystem::path(chemin).parent_path());
+    if (genreDuNom(nom) == Genre::EquipeIni)
+      ecrireFichier(chemin, octets(equipeExemple()));
+    else
+      ecrireFichier(chemin, octets(TEquipeMatch{}));
+    return QString::fromStdString(chemin);
+  }
+  void declencher(Tfenzbk& f, const char* nom) {
+    f.commandeNommee(QLatin1String(nom))->trigger();
+    traiterEvenements();
+  }
+  static QMenu* menu(Tfenzbk& f) {
+    auto* m = f.findChild<QMenu*>(QStringLiteral("FichiersRecents1"));
+    EXPECT_NE(m, nullptr);
+    emit m->aboutToShow();
+    return m;
+  }
+  // Caption and hint of each entry, the clearing entry left out.
+  static std::vector<std::pair<QString, QString>> entrees(Tfenzbk& f) {
+    std::vector<std::pair<QString, QString>> e;
+    for (QAction* a : menu(f)->actions())
+      if (!a->isSeparator() && a->objectName() != QLatin1String("EffacerRecents1"))
+        e.emplace_back(a->text(), a->statusTip());
+    return e;
+  }
+  static QAction* entree(Tfenzbk& f, const QString& texte) {
+    for (QAction* a : menu(f)->actions())
+      if (a->text() == texte) return a;
+    ADD_FAILURE() << texte.toStdString();
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+TEST_F(Recents, TheSubmenuStandsAfterTheOpenCommands) {
+  auto* fichierMenu = c.fenetre.findChild<QMenu*>(QStringLiteral("Fichier1"));
+  QStringList noms;
+  for (QAction* a : fichierMenu->actions())
+    noms << (a->menu() ? a->menu()->objectName() : a->objectName());
+  ASSERT_GE(noms.size(), 5);
+  EXPECT_EQ(noms.mid(0, 5), (QStringList{"OuvrirEquipeIni1", "OuvrirCR1", "OuvrirEquipeMatch1",
+                                         "FichiersRecents1", "N1"}));
+  EXPECT_EQ(menu(c.fenetre)->title(), QStringLiteral("Fichiers récents"));
+}
+
+TEST_F(Recents, OpenedFilesAreKeptForTheNextFrameMostRecentFirst) {
+  const QString lyon = fichier("equipes/lyon.zbki"), j12 = fichier("ordres/j&12.ord");
+  c.plateforme.ouvertures = {lyon, j12};
+  declencher(c.fenetre, "OuvrirEquipeIni1");
+  declencher(c.fenetre, "OuvrirEquipeMatch1");
+  using E = std::vector<std::pair<QString, QString>>;
+  EXPECT_EQ(entrees(c.fenetre), (E{{"j&&12.ord", j12}, {"lyon.zbki", lyon}}));
+
+  // Another frame, the same settings: the list, and each dialog in the
+  // folder last used for its kind.
+  Tfenzbk seconde;
+  EXPECT_EQ(entrees(seconde), (E{{"j&&12.ord", j12}, {"lyon.zbki", lyon}}));
+  c.plateforme.demandesOuverture.clear();
+  for (const char* commande : {"OuvrirEquipeIni1", "OuvrirEquipeMatch1", "OuvrirCR1"})
+    declencher(seconde, commande);
+  ASSERT_EQ(c.plateforme.demandesOuverture.size(), 3u);
+  EXPECT_EQ(c.plateforme.demandesOuverture[0].dossierOuSuffixe,
+            QString::fromStdString(c.dossier / "equipes"));
+  EXPECT_EQ(c.plateforme.demandesOuverture[1].dossierOuSuffixe,
+            QString::fromStdString(c.dossier / "ordres"));
+  EXPECT_EQ(c.plateforme.demandesOuverture[2].dossierOuSuffixe, QDir::homePath());
+
+  // Chosen again, it opens and comes first.
+  c.plateforme.modaux = {mrNon};
+  entree(seconde, QStringLiteral("lyon.zbki"))->trigger();
+  traiterEvenements();
+  EXPECT_EQ(seconde.zone()->subWindowList().size(), 1);
+  EXPECT_EQ(c.plateforme.fenetresModales, QStringList{"creationequipe"});
+  EXPECT_EQ(entrees(seconde), (E{{"lyon.zbki", lyon}, {"j&&12.ord", j12}}));
+}
+
+TEST_F(Recents, AtMostEightAndAVanishedFileIsRemovedByName) {
+  QStringList ouverts;
+  for (int i = 1; i <= 9; ++i) ouverts << fichier("j" + std::to_string(i) + ".ord");
+  c.plateforme.ouvertures = {ouverts.begin(), ouverts.end()};
+  for (int i = 0; i < 9; ++i) declencher(c.fenetre, "OuvrirEquipeMatch1");
+  auto liste = entrees(c.fenetre);
+  ASSERT_EQ(liste.size(), 8u);
+  EXPECT_EQ(liste.front().first, "j9.ord");
+  EXPECT_EQ(liste.back().first, "j2.ord");
+
+  std::filesystem::remove(ouverts[4].toStdString());
+  const auto avant = c.documents().size();
+  entree(c.fenetre, QStringLiteral("j5.ord"))->trigger();
+  traiterEvenements();
+  EXPECT_EQ(c.documents().size(), avant);
+  EXPECT_EQ(c.plateforme.messages,
+            QStringList{"Le fichier " + ouverts[4] +
+                        " n'existe plus : il est retiré des fichiers récents."});
+  EXPECT_EQ(entrees(c.fenetre).size(), 7u);
+  for (const auto& [texte, chemin] : entrees(c.fenetre)) EXPECT_NE(texte, "j5.ord");
+
+  auto* effacer = c.fenetre.findChild<QAction*>(QStringLiteral("EffacerRecents1"));
+  ASSERT_NE(effacer, nullptr);
+  EXPECT_EQ(effacer->text(), QStringLiteral("Effacer la liste"));
+  effacer->trigger();
+  EXPECT_TRUE(entrees(c.fenetre).empty());
+  EXPECT_FALSE(Tfenzbk().findChild<QAction*>(QStringLiteral("EffacerRecents1"))->isEnabled());
+}
