@@ -2,10 +2,12 @@
 #include <cstdio>
 #include <iostream>
 
+#include "Accueil.h"
 #include "Affichage.h"
 #include "LigneCommande.h"
 #include "Pilote.h"
 #include "Programme.h"
+#include "platform/InstanceUnique.h"
 #include "zbkprinc.h"
 
 int main(int argc, char* argv[]) {
@@ -18,10 +20,15 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   zbk::preparerProgramme(app);
+  // One program per session: a later start hands its files over and ends.
+  zbk::InstanceUnique instance;
+  if (!ligne.nouvelleFenetre && instance.confierOuDevenir(zbk::cheminsAbsolus(ligne.fichiers)))
+    return 0;
   // Tests of the whole program drive it through a script; nobody else does.
   const QString pilote = qEnvironmentVariable("ZOVIV_PILOTE");
   if (!pilote.isEmpty() && !zbk::lancerPilote(pilote)) return 2;
   zbk::Tfenzbk fenzbk(ligne.fichiers);
+  zbk::accueillir(instance, fenzbk);
   fenzbk.show();
   return app.exec();
 }

@@ -5,12 +5,15 @@
 #include <sstream>
 
 #include "Cadre.h"
+#include "app/Accueil.h"
 #include "app/LigneCommande.h"
 #include "app/Programme.h"
 #include "entry/saisieJ.h"
 #include "examples/Exemple.h"
 #include "formats/Chargeur.h"
+#include "platform/InstanceUnique.h"
 #include "platform/NomSysteme.h"
+#include "support/Instance.h"
 #include "views/VisuaJ.h"
 #include "views/visua.h"
 #include "zbk/Version.h"
@@ -225,28 +228,80 @@ TEST(LigneCommande, HelpVersionAndMistakesAreAnsweredWithoutAWindow) {
   EXPECT_EQ(e.str(), "zoviv : écriture impossible sur la sortie\n");
 }
 
-TEST(Demarrage, FilesNamedByTheSystemsBytesOpen) {
+TEST(Demarrage, TheCommandLineAsTheSystemGivesIt) {
   DossierTemporaire d;
+  // A path of 300 characters.
+  const std::string profond = d / (std::string(120, 'p') + "/" + std::string(120, 'q'));
+  std::filesystem::create_directories(profond);
+  const std::string long300 = profond + "/" + std::string(300 - profond.size() - 5, 'n') + ".ord";
+  ASSERT_EQ(long300.size(), 300u);
+  ecrireFichier(long300, octets(TEquipeMatch{}));
   // An older name in Latin-1, which QFile's own conversion cannot find.
-  const std::string latin1 = d / "\xe9quipe.ord";
-  ecrireFichier(latin1, octets(TEquipeMatch{}));
+  ecrireFichier(d / "\xe9quipe.ord", octets(TEquipeMatch{}));
+  ecrireFichier(d / "j12.ord", octets(TEquipeMatch{}));
+  ecrireFichier(d / "x.cr", std::string("Compte rendu\r\n"));
+  ecrireFichier(d / "\xe9t\xe9.cr", std::string("Compte rendu\r\n"));
   std::filesystem::create_directories(d / "Mes Documents");
   ecrireFichier(d / "Mes Documents/lyon.zbki", octets(equipeExemple()));
-  {
-    auto c = demarrerDepuis({latin1});
-    EXPECT_TRUE(c->plateforme.erreurs.isEmpty()) << c->plateforme.erreurs.join('|').toStdString();
-    ASSERT_EQ(c->documents().size(), 1);
-    EXPECT_NE(c->contenu<TVisuaJournee>(0), nullptr);
-    EXPECT_TRUE(c->legendes().at(0).endsWith(QStringLiteral("quipe.ord]")));
-  }
-  {
-    auto c = demarrerDepuis({d / "Mes", "Documents/lyon.zbki"}, {mrNon});
-    EXPECT_EQ(c->legendes(), QStringList{"Visualisation [lyon.zbki]"});
-  }
-  {
-    auto c = demarrerDepuis({d / "absent.ord"});
-    ASSERT_EQ(c->plateforme.erreurs.size(), 1);
-    EXPECT_TRUE(c->plateforme.erreurs.at(0).startsWith(QStringLiteral("Fichier introuvable")));
-    EXPECT_TRUE(c->documents().isEmpty());
-  }
+
+  const struct {
+    const char* quoi;
+    std::vector<std::string> argv;
+    QStringList legendes;  // what each caption holds, in order
+    QStringList erreurs;   // a name each error box must give
+  } cas[] = {
+      {"300 characters", {long300}, {std::string(20, 'n').c_str() + QStringLiteral(".ord]")}, {}},
+      {"Latin-1", {d / "\xe9quipe.ord"}, {"Eq. Match ["}, {}},
+      {"a Latin-1 report", {d / "\xe9t\xe9.cr"}, {"Equipe ["}, {}},
+      {"two files", {d / "j12.ord", d / "x.cr"}, {"Eq. Match [j12.ord]", "Equipe [x.cr]"}, {}},
+      {"a joined name", {d / "Mes", "Documents/lyon.zbki"}, {"Visualisation [lyon.zbki]"}, {}},
+      {"a missing name", {d / "absent.ord"}, {}, {"absent.ord"}},
+      {"one of two missing", {d / "absent.ord", d / "j12.ord"}, {"[j12.ord]"}, {"absent.ord"}},
+  };
+  // One case's failure does not stop the others.
+  const auto verifier = [](const auto& c) {
+    SCOPED_TRACE(c.quoi);
+    const auto cadre = demarrerDepuis(c.argv, {mrNon});
+    const QStringList legendes = cadre->legendes();
+    ASSERT_EQ(legendes.size(), c.legendes.size()) << legendes.join('|').toStdString();
+    for (qsizetype i = 0; i < legendes.size(); ++i)
+      EXPECT_TRUE(legendes[i].contains(c.legendes[i])) << legendes[i].toStdString();
+    const QStringList& erreurs = cadre->plateforme.erreurs;
+    ASSERT_EQ(erreurs.size(), c.erreurs.size()) << erreurs.join('|').toStdString();
+    for (qsizetype i = 0; i < erreurs.size(); ++i) {
+      EXPECT_TRUE(erreurs[i].startsWith(QStringLiteral("Fichier introuvable")));
+      EXPECT_TRUE(erreurs[i].contains(c.erreurs[i])) << erreurs[i].toStdString();
+    }
+  };
+  for (const auto& c : cas) verifier(c);
+}
+
+TEST(Accueil, TheFilesOfALaterStartOpenInTheFrameWhichComesToTheFront) {
+  DossierExecution execution;
+  DossierTemporaire d;
+  ecrireFichier(d / "j1.ord", octets(TEquipeMatch{}));
+  ecrireFichier(d / "j2.ord", octets(TEquipeMatch{}));
+  Cadre c;
+  c.fenetre.show();
+  c.fenetre.lancement();
+  InstanceUnique instance;
+  ASSERT_FALSE(instance.confierOuDevenir({}));
+  accueillir(instance, c.fenetre);
+  c.fenetre.showMinimized();
+  traiterEvenements();
+
+  ASSERT_TRUE(confierDepuisUnAutreFil(cheminsAbsolus(
+      {QString::fromStdString(d / "j1.ord"), QString::fromStdString(d / "j2.ord")})));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return c.documents().size() == 2; }, 5000));
+  EXPECT_EQ(c.legendes(), (QStringList{"Eq. Match [j1.ord]", "Eq. Match [j2.ord]"}));
+  EXPECT_FALSE(c.fenetre.isMinimized());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&c.fenetre));
+
+  // A bare start only brings the frame to the front.
+  c.fenetre.showMinimized();
+  traiterEvenements();
+  ASSERT_TRUE(confierDepuisUnAutreFil({}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !c.fenetre.isMinimized(); }, 5000));
+  EXPECT_EQ(c.documents().size(), 2);
+  EXPECT_TRUE(c.plateforme.erreurs.isEmpty());
 }
