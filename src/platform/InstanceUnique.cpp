@@ -18,9 +18,15 @@ namespace zbk {
 
 namespace {
 
-// Long enough for a busy program to answer; a program that does not is
-// treated as gone and this one runs on its own.
+// Connecting and writing take no time from the other program. Its answer
+// waits for its event loop, which a program still starting (a slow machine,
+// a busy one) reaches late: one that has not answered by then is treated as
+// gone and this one runs on its own.
 constexpr int DelaiMs = 5000;
+constexpr int DelaiReponseMs = 20000;
+// Held by the start choosing, which may wait for all of the above: a start
+// that gave up earlier would run on its own beside the instance.
+constexpr int DelaiVerrouMs = 2 * DelaiMs + DelaiReponseMs + DelaiMs;
 constexpr char Recu = 'k';
 
 QString dossierExecution() {
@@ -65,7 +71,7 @@ bool confier(const QStringList& fichiers) {
   // Received only when the instance says so: otherwise this start opens
   // the files itself and nothing is lost.
   while (socket.bytesAvailable() < 1)
-    if (!socket.waitForReadyRead(DelaiMs)) return false;
+    if (!socket.waitForReadyRead(DelaiReponseMs)) return false;
   char reponse = 0;
   return socket.getChar(&reponse) && reponse == Recu;
 }
@@ -90,7 +96,7 @@ bool InstanceUnique::confierOuDevenir(const QStringList& fichiers) {
   // choice is made under a lock (QLockFile takes over one left by a crash).
   QLockFile verrou(dossierExecution() + QLatin1Char('/') + QLatin1String(IdApplication) +
                    QLatin1String(".verrou"));
-  if (!verrou.tryLock(DelaiMs)) return false;
+  if (!verrou.tryLock(DelaiVerrouMs)) return false;
   if (confier(fichiers)) return true;
   // Nobody answers on the socket: what is left of it belongs to a program
   // that ended without removing it.
