@@ -13,8 +13,10 @@
 #include <utility>
 
 #include "CreeEquipe.h"
+#include "ModifOrdres.h"
 #include "entry/saisieJ.h"
 #include "formats/Erreurs.h"
+#include "platform/Courriel.h"
 #include "platform/Documents.h"
 #include "platform/Dossiers.h"
 #include "platform/FichiersRecents.h"
@@ -161,6 +163,11 @@ void Tfenzbk::montrerEquipeMatch(const DocEquipeMatch& doc) {
   feuille->setWindowTitle(legende("Eq. Match [", doc.nom));
   feuille->setChemin(doc.chemin);
   feuille->Affiche(doc.equipe);
+  connect(feuille, &TVisuaJournee::modifierDemande, this,
+          [this](const QString& chemin) { garde(this, [&] { modifierOrdres(*this, chemin); }); });
+  connect(feuille, &TVisuaJournee::envoiDemande, this, [this](const QString& chemin) {
+    garde(this, [&] { envoyerOrdres(this, chemin, false); });
+  });
 }
 
 void Tfenzbk::montrerCompteRendu(const DocCompteRendu& doc) {

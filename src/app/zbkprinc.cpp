@@ -16,8 +16,10 @@
 
 #include "Apropos.h"
 #include "CreeEquipe.h"
+#include "ModifOrdres.h"
 #include "Ressources.h"
 #include "entry/saisieJ.h"
+#include "platform/Courriel.h"
 #include "platform/Disposition.h"
 #include "platform/Garde.h"
 #include "platform/Plateforme.h"
@@ -43,6 +45,8 @@ const Commande Commandes[] = {
     {"OuvrirEquipeMatch1", "Ouvrir Equipe &Match", &Tfenzbk::OuvrirEquipeMatch1Click, {}},
     {"SaisieEquipeMatch1", "&Saisie Equipe Match", &Tfenzbk::SaisieEquipeMatch1Click,
      Qt::CTRL | Qt::Key_N},
+    {"ModifierOrdres1", "Modifier des Ordres…", &Tfenzbk::ModifierOrdres1Click, {}},
+    {"EnvoyerOrdres1", "Envoyer des Ordres par E-mail…", &Tfenzbk::EnvoyerOrdres1Click, {}},
     {"Quitter1", "&Quitter", &Tfenzbk::Quitter1Click, Qt::CTRL | Qt::Key_Q},
     {"Cascade1", "&Cascade", &Tfenzbk::Cascade1Click, {}},
     {"Verticale1", "&Verticale", &Tfenzbk::Verticale1Click, {}},
@@ -172,7 +176,8 @@ void Tfenzbk::createMenus() {
     ajouter(fichier, nom);
   creerMenuRecents(*fichier);
   fichier->addSeparator()->setObjectName(QStringLiteral("N1"));
-  ajouter(fichier, "SaisieEquipeMatch1");
+  for (const char* nom : {"SaisieEquipeMatch1", "ModifierOrdres1", "EnvoyerOrdres1"})
+    ajouter(fichier, nom);
   fichier->addSeparator()->setObjectName(QStringLiteral("N2"));
   ajouter(fichier, "Quitter1");
 
@@ -270,6 +275,14 @@ void Tfenzbk::SaisieEquipeMatch1Click() {
   if (auto d = demander(Genre::EquipeIni)) montrerEquipe(std::get<DocEquipeIni>(*d), true);
   // Also after a cancelled dialog: the windows already open get tiled.
   Verticale1Click();
+}
+
+void Tfenzbk::ModifierOrdres1Click() {
+  if (auto d = demander(Genre::EquipeMatch)) modifierOrdres(*this, cheminDe(*d));
+}
+
+void Tfenzbk::EnvoyerOrdres1Click() {
+  if (auto d = demander(Genre::EquipeMatch)) envoyerOrdres(this, cheminDe(*d), false);
 }
 
 void Tfenzbk::Quitter1Click() {

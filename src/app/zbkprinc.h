@@ -52,6 +52,8 @@ class Tfenzbk : public QMainWindow {
   void OuvrirCR1Click();
   void OuvrirEquipeMatch1Click();
   void SaisieEquipeMatch1Click();
+  void ModifierOrdres1Click();
+  void EnvoyerOrdres1Click();
   void Quitter1Click();
   void Cascade1Click();
   void Verticale1Click();

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -16,6 +17,8 @@
 #include "Cadre.h"
 #include "entry/saisieJ.h"
 #include "examples/Exemple.h"
+#include "platform/Courriel.h"
+#include "support/LanceurTest.h"
 #include "views/CRLect.h"
 #include "views/VisuaJ.h"
 #include "views/visua.h"
@@ -202,6 +205,10 @@ TEST_F(Commandes, AFileOfAnotherKindIsRefusedByItsName) {
        QStringLiteral("Ce fichier n'est pas un fichier d'ordres (.ord, .zbk) : ")},
       {"OuvrirCR1", Genre::CompteRendu,
        QStringLiteral("Ce fichier n'est pas un compte rendu (.cr) : ")},
+      {"ModifierOrdres1", Genre::EquipeMatch,
+       QStringLiteral("Ce fichier n'est pas un fichier d'ordres (.ord, .zbk) : ")},
+      {"EnvoyerOrdres1", Genre::EquipeMatch,
+       QStringLiteral("Ce fichier n'est pas un fichier d'ordres (.ord, .zbk) : ")},
   };
   const std::pair<QString, Genre> fichiers[] = {{equipe, Genre::EquipeIni},
                                                 {ordres, Genre::EquipeMatch},
@@ -218,7 +225,12 @@ TEST_F(Commandes, AFileOfAnotherKindIsRefusedByItsName) {
       traiterEvenements();
       if (genre == k.genre) {
         EXPECT_TRUE(c.plateforme.erreurs.isEmpty());
-        EXPECT_FALSE(c.documents().isEmpty());
+        // Orders sent open no window; orders of no team file found wait
+        // for the team chosen.
+        const std::string nom = k.nom;
+        if (nom != "EnvoyerOrdres1" && nom != "ModifierOrdres1") {
+          EXPECT_FALSE(c.documents().isEmpty());
+        }
       } else {
         EXPECT_EQ(c.plateforme.erreurs, QStringList{k.refus + QFileInfo(fichier).fileName()});
         EXPECT_TRUE(c.documents().isEmpty());
@@ -238,4 +250,56 @@ TEST_F(Commandes, TheEntryOfAFileIsRefusedUnlessATeamFile) {
   EXPECT_EQ(s->cheminEquipe(), equipe);
   EXPECT_EQ(c.legendes(), (QStringList{"Visualisation [lyon.zbki]", "Saisie Equipe [lyon.zbki]"}));
   EXPECT_EQ(s->feuille(), c.contenu<TVisualisation>(0));
+}
+
+TEST_F(Commandes, TheFileMenuHoldsItsCommandsInOrder) {
+  QStringList noms, textes;
+  for (QAction* a : c.fenetre.findChild<QMenu*>(QStringLiteral("Fichier1"))->actions()) {
+    noms << (a->menu() ? a->menu()->objectName() : a->objectName());
+    textes << a->text();
+  }
+  EXPECT_EQ(noms, (QStringList{"OuvrirEquipeIni1", "OuvrirCR1", "OuvrirEquipeMatch1",
+                               "FichiersRecents1", "N1", "SaisieEquipeMatch1", "ModifierOrdres1",
+                               "EnvoyerOrdres1", "N2", "Quitter1"}));
+  EXPECT_EQ(textes.at(6), QStringLiteral("Modifier des Ordres…"));
+  EXPECT_EQ(textes.at(7), QStringLiteral("Envoyer des Ordres par E-mail…"));
+}
+
+// The orders of the example team beside its team file: the menu and the
+// match-team sheet's buttons send them and change them alike.
+TEST_F(Commandes, OrdersAreSentAndChangedFromTheMenuAndFromTheirSheet) {
+  LanceurTest lanceur;
+  TEquipeMatch m;
+  m.NomEquipe.fixer(equipeExemple().NomEquipe.texte());
+  ecrireFichier(ordres.toStdString(), octets(m));
+  c.fenetre.show();
+  c.plateforme.textes = {QStringLiteral("mj@exemple.org")};
+  c.plateforme.ouvertures = {ordres, ordres};
+  c.fenetre.commandeNommee("EnvoyerOrdres1")->trigger();
+  traiterEvenements();
+  c.fenetre.commandeNommee("OuvrirEquipeMatch1")->trigger();
+  traiterEvenements();
+  ASSERT_EQ(c.legendes(), QStringList{"Eq. Match [j12.ord]"});
+  QTest::mouseClick(c.contenu<TVisuaJournee>(0)->findChild<QPushButton*>("Envoyer"),
+                    Qt::LeftButton);
+  traiterEvenements();
+  const auto envoi = std::make_pair(
+      ProgrammeCourriel,
+      argumentsCourriel(QStringLiteral("Olympique de Zoviv"), ordres, "mj@exemple.org"));
+  ASSERT_EQ(lanceur.lancements.size(), 2u);
+  EXPECT_EQ(lanceur.lancements[0], envoi);
+  EXPECT_EQ(lanceur.lancements[1], envoi);
+
+  c.plateforme.ouvertures = {ordres};
+  c.fenetre.commandeNommee("ModifierOrdres1")->trigger();
+  traiterEvenements();
+  QTest::mouseClick(c.contenu<TVisuaJournee>(0)->findChild<QPushButton*>("Modifier"),
+                    Qt::LeftButton);
+  traiterEvenements();
+  QList<TSaisieMatch*> saisies;
+  for (auto* d : c.documents())
+    if (auto* s = qobject_cast<TSaisieMatch*>(d->widget())) saisies << s;
+  ASSERT_EQ(saisies.size(), 2);
+  for (TSaisieMatch* s : saisies) EXPECT_EQ(s->cheminEquipe(), equipe);
+  EXPECT_TRUE(c.plateforme.erreurs.isEmpty()) << c.plateforme.erreurs.join('|').toStdString();
 }
