@@ -103,8 +103,9 @@ QString indicationDispo(const TJoueur& j) {
 
 }  // namespace
 
-QFont ModeleEquipe::policeEtiquette() {
-  return police(QStringLiteral("Lucida Sans Unicode"), 12, QFont::SansSerif);
+const QFont& ModeleEquipe::policeEtiquette() {
+  static const QFont f = police(QStringLiteral("Lucida Sans Unicode"), 12, QFont::SansSerif);
+  return f;
 }
 
 void ModeleEquipe::remplir(const TEquipeIni& equipe) {
@@ -169,7 +170,7 @@ QVariant ModeleEquipe::donneeCellule(const Rangee& r, int rangee, int colonne, i
     case Qt::FontRole:
       if (nom) return r.policeNom;
       if (dispo) return symboles().police;
-      return {};
+      return policeEtiquette();
     case Qt::ToolTipRole:
     case Qt::StatusTipRole: return nom ? QVariant(r.indication) : QVariant();
     case Qt::AccessibleTextRole: return dispo ? QVariant(r.indication) : QVariant();

@@ -34,7 +34,7 @@ class ModeleEquipe : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation sens, int role) const override;
 
   // The sheet's label font, which every cell without its own takes.
-  static QFont policeEtiquette();
+  static const QFont& policeEtiquette();
 
  private:
   struct Rangee {

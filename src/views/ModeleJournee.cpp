@@ -36,8 +36,9 @@ QString codeLigne(int l) {
 
 }  // namespace
 
-QFont ModeleJournee::policeEtiquette() {
-  return police(QStringLiteral("Lucida Sans Unicode"), 12, QFont::SansSerif);
+const QFont& ModeleJournee::policeEtiquette() {
+  static const QFont f = police(QStringLiteral("Lucida Sans Unicode"), 12, QFont::SansSerif);
+  return f;
 }
 
 void ModeleJournee::remplir(const TEquipeMatch& equipe) {
@@ -94,8 +95,9 @@ ModeleRepartition::ModeleRepartition(QObject* parent) : QAbstractTableModel(pare
   remplir(Repartition{});
 }
 
-QFont ModeleRepartition::policeGrille() {
-  return police(QStringLiteral("Courier New"), 12, QFont::TypeWriter, Italique);
+const QFont& ModeleRepartition::policeGrille() {
+  static const QFont f = police(QStringLiteral("Courier New"), 12, QFont::TypeWriter, Italique);
+  return f;
 }
 
 bool ModeleRepartition::existe(int rang, int ligne) {

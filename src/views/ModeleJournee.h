@@ -36,7 +36,7 @@ class ModeleJournee : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation sens, int role) const override;
 
-  static QFont policeEtiquette();
+  static const QFont& policeEtiquette();
 
  private:
   struct Rangee {
@@ -66,7 +66,7 @@ class ModeleRepartition : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation sens, int role) const override;
 
-  static QFont policeGrille();
+  static const QFont& policeGrille();
 
  private:
   std::array<std::array<QString, NbLignes>, RangRepartition::Nombre> textes_{};

@@ -130,12 +130,13 @@ QString cellule(const QVariant& valeur) {
 
 }  // namespace
 
-QFont policeTenue(QFont f, const QString& texte, int largeur) {
+QFont policeTenue(const QFont& police, const QString& texte, int largeur) {
   constexpr int EtroitMax = 70;  // narrower is hard to read
-  f.setStretch(QFont::Unstretched);
-  const int naturelle = QFontMetrics(f).horizontalAdvance(texte);
-  if (naturelle > largeur) f.setStretch(std::max(EtroitMax, largeur * 100 / naturelle));
-  return f;
+  const int naturelle = QFontMetrics(police).horizontalAdvance(texte);
+  if (naturelle <= largeur) return police;
+  QFont etroite = police;
+  etroite.setStretch(std::max(EtroitMax, largeur * 100 / naturelle));
+  return etroite;
 }
 
 TableauDessin::TableauDessin(QWidget* parent, QAbstractItemModel* modele, const Gabarit& gabarit)
@@ -155,10 +156,11 @@ TableauDessin::TableauDessin(QWidget* parent, QAbstractItemModel* modele, const 
   setCornerButtonEnabled(false);
   setAutoScroll(false);
   setMouseTracking(true);
-  QPalette p = palette();
-  for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
-    p.setColor(role, QColor(ui::Argent));
-  setPalette(p);
+  // The sheet's silver shows through: nothing of the table fills a ground.
+  for (QAbstractScrollArea* zone : {static_cast<QAbstractScrollArea*>(this),
+                                    static_cast<QAbstractScrollArea*>(horizontalHeader()),
+                                    static_cast<QAbstractScrollArea*>(verticalHeader())})
+    zone->viewport()->setAutoFillBackground(false);
 
   auto* copie = new QAction(QStringLiteral("Copier"), this);
   copie->setObjectName(QStringLiteral("Copier"));

@@ -35,7 +35,7 @@ struct Gabarit {
 // The font narrowed, down to a limit, until `texte` fits in `largeur` (the
 // design's fonts are narrower than their usual replacements); what is still
 // too long is cut at `largeur` by RoleLargeur.
-QFont policeTenue(QFont police, const QString& texte, int largeur);
+QFont policeTenue(const QFont& police, const QString& texte, int largeur);
 
 class TableauDessin : public QTableView {
   Q_OBJECT

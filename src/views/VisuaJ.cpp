@@ -95,7 +95,6 @@ void TVisuaJournee::creerEquipe() {
   equipe_ = new TableauDessin(panneau_, modeleEquipe_, gabaritEquipe());
   equipe_->setObjectName(QStringLiteral("Equipe"));
   equipe_->setAccessibleName(QStringLiteral("Equipe"));
-  equipe_->setFont(ModeleJournee::policeEtiquette());
   equipe_->move(XColonnes[0], YTitres);
   NPeno = etiquette(panneau_, QStringLiteral("NPeno"), {100, 247},
                     QStringLiteral("Tireur De Pénalty"), font(), Noir);
@@ -124,7 +123,6 @@ void TVisuaJournee::creerGrille() {
   repartition_ = new TableauDessin(panneau_, modeleRepartition_, g);
   repartition_->setObjectName(QStringLiteral("Repartition"));
   repartition_->setAccessibleName(QStringLiteral("Répartition des Points"));
-  repartition_->setFont(font());
   repartition_->move(0, YTetes);
 }
 

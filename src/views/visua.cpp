@@ -55,7 +55,6 @@ TVisualisation::TVisualisation(QWidget* parent) : QWidget(parent) {
   tableau_ = new TableauDessin(panneau_, modele_, gabaritEquipe());
   tableau_->setObjectName(QStringLiteral("Joueurs"));
   tableau_->setAccessibleName(QStringLiteral("Joueurs"));
-  tableau_->setFont(ModeleEquipe::policeEtiquette());
   tableau_->move(XColonnes[0], YTitres);
   tableau_->setColonneChoix(ColonneEquipe::Nom);
   tableau_->setColonneIndication(ColonneEquipe::Nom);
