@@ -1,11 +1,10 @@
 #include "Pilote.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +17,7 @@
 #include <optional>
 
 #include "platform/Plateforme.h"
+#include "views/TableauDessin.h"
 
 namespace zbk {
 
@@ -110,15 +110,13 @@ bool dansFeuille(const QWidget* w) {
 QWidget* celluleDuJoueur(const QString& nom, QPoint& point) {
   for (QWidget* w : QApplication::allWidgets()) {
     if (!w->isVisible() || !dansFeuille(w)) continue;
-    // A table's titles share its model; the cells are the table's own.
-    if (qobject_cast<QHeaderView*>(w)) continue;
-    if (auto* vue = qobject_cast<QAbstractItemView*>(w); vue && vue->model()) {
-      const QAbstractItemModel& m = *vue->model();
+    if (auto* t = qobject_cast<vues::TableauDessin*>(w)) {
+      const QAbstractItemModel& m = *t->model();
       for (int r = 0; r < m.rowCount(); ++r)
         for (int c = 0; c < m.columnCount(); ++c)
           if (m.index(r, c).data().toString() == nom) {
-            point = vue->visualRect(m.index(r, c)).center();
-            return vue->viewport();
+            point = t->visualRect(m.index(r, c)).center();
+            return t;
           }
     } else if (auto* l = qobject_cast<QLabel*>(w); l && l->text() == nom) {
       point = QPoint(3, l->height() / 2);

@@ -67,7 +67,7 @@ QVariant ModeleJournee::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole: return r.textes[std::size_t(index.column())];
     case Qt::ForegroundRole: return QColor(Noir);
-    case Qt::FontRole: return nom ? QVariant(r.policeNom) : QVariant();
+    case Qt::FontRole: return nom ? r.policeNom : policeEtiquette();
     case RoleLargeur: return nom ? QVariant(LargeurNom) : QVariant();
     default: return {};
   }

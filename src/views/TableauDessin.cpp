@@ -1,18 +1,16 @@
 #include "TableauDessin.h"
 
-#include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QStatusTipEvent>
-#include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
-#include <numeric>
 
+#include "TableauAccessible.h"
 #include "platform/Controles.h"
 
 namespace zbk::vues {
@@ -59,69 +57,6 @@ void dessinerTexte(QPainter& p, const QRect& place, const QFont& defaut, Donnee 
              Qt::TextSingleLine | Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texte);
 }
 
-class DelegueDessin : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  void paint(QPainter* p, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    if (option.state & QStyle::State_Selected) p->fillRect(option.rect, QColor(FondSelection));
-    p->save();
-    dessinerTexte(*p, option.rect, option.font, [&](int role) { return index.data(role); });
-    p->restore();
-  }
-};
-
-// Titles drawn as the design's labels: plain text, no bevel. Their hints
-// go to the status bar while the pointer rests on them.
-class EnteteDessin : public QHeaderView {
- public:
-  EnteteDessin(Qt::Orientation sens, QWidget* parent) : QHeaderView(sens, parent) {
-    setSectionResizeMode(QHeaderView::Fixed);
-    setMinimumSectionSize(0);
-    setHighlightSections(false);
-    setSectionsClickable(false);
-    setMouseTracking(true);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(viewport());
-    for (int s = 0; s < count(); ++s) {
-      const int debut = sectionViewportPosition(s);
-      const QRect place = orientation() == Qt::Horizontal
-                              ? QRect(debut, 0, sectionSize(s), viewport()->height())
-                              : QRect(0, debut, viewport()->width(), sectionSize(s));
-      p.save();
-      dessinerTexte(p, place, font(),
-                    [&](int role) { return model()->headerData(s, orientation(), role); });
-      p.restore();
-    }
-  }
-
-  void mouseMoveEvent(QMouseEvent* e) override {
-    QHeaderView::mouseMoveEvent(e);
-    const int s = logicalIndexAt(e->position().toPoint());
-    montrer(s >= 0 ? model()->headerData(s, orientation(), Qt::StatusTipRole).toString()
-                   : QString());
-  }
-
-  void leaveEvent(QEvent* e) override {
-    QHeaderView::leaveEvent(e);
-    montrer(QString());
-  }
-
- private:
-  void montrer(const QString& indication) {
-    if (indication == montree_) return;
-    montree_ = indication;
-    QStatusTipEvent tip(indication);
-    QCoreApplication::sendEvent(this, &tip);
-  }
-
-  QString montree_;
-};
-
 QString cellule(const QVariant& valeur) {
   QString t = valeur.toString();
   t.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -139,28 +74,20 @@ QFont policeTenue(const QFont& police, const QString& texte, int largeur) {
   return etroite;
 }
 
-TableauDessin::TableauDessin(QWidget* parent, QAbstractItemModel* modele, const Gabarit& gabarit)
-    : QTableView(parent) {
-  setHorizontalHeader(new EnteteDessin(Qt::Horizontal, this));
-  setVerticalHeader(new EnteteDessin(Qt::Vertical, this));
-  setItemDelegate(new DelegueDessin(this));
-  setShowGrid(false);
-  setFrameShape(QFrame::NoFrame);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setSelectionBehavior(QAbstractItemView::SelectRows);
-  setSelectionMode(QAbstractItemView::ExtendedSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  // Tab leaves the table for the next control.
-  setTabKeyNavigation(false);
-  setCornerButtonEnabled(false);
-  setAutoScroll(false);
+TableauDessin::TableauDessin(QWidget* parent, QAbstractItemModel* modele, const Gabarit& g)
+    : QWidget(parent),
+      modele_(modele),
+      hauteurTitres_(g.hauteurTitres),
+      largeurTetes_(g.largeurTetes) {
+  installerAccessibilite();
+  x_.push_back(largeurTetes_);
+  for (const int l : g.largeurs) x_.push_back(x_.back() + l);
+  y_.push_back(hauteurTitres_);
+  for (const int h : g.hauteurs) y_.push_back(y_.back() + h);
+  setFixedSize(x_.back(), y_.back());
+  setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
-  // The sheet's silver shows through: nothing of the table fills a ground.
-  for (QAbstractScrollArea* zone : {static_cast<QAbstractScrollArea*>(this),
-                                    static_cast<QAbstractScrollArea*>(horizontalHeader()),
-                                    static_cast<QAbstractScrollArea*>(verticalHeader())})
-    zone->viewport()->setAutoFillBackground(false);
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
 
   auto* copie = new QAction(QStringLiteral("Copier"), this);
   copie->setObjectName(QStringLiteral("Copier"));
@@ -169,47 +96,288 @@ TableauDessin::TableauDessin(QWidget* parent, QAbstractItemModel* modele, const 
   connect(copie, &QAction::triggered, this, &TableauDessin::copier);
   addAction(copie);
   setContextMenuPolicy(Qt::ActionsContextMenu);
-  setModel(modele);
-  appliquer(gabarit);
+
+  connect(modele_, &QAbstractItemModel::modelReset, this, &TableauDessin::reinitialiser);
+  connect(modele_, &QAbstractItemModel::dataChanged, this, [this] { update(); });
+  reinitialiser();
 }
 
-void TableauDessin::appliquer(const Gabarit& g) {
-  horizontalHeader()->setFixedHeight(g.hauteurTitres);
-  if (g.largeurTetes > 0)
-    verticalHeader()->setFixedWidth(g.largeurTetes);
-  else
-    verticalHeader()->hide();
-  for (std::size_t c = 0; c < g.largeurs.size(); ++c)
-    horizontalHeader()->resizeSection(int(c), g.largeurs[c]);
-  for (std::size_t r = 0; r < g.hauteurs.size(); ++r)
-    verticalHeader()->resizeSection(int(r), g.hauteurs[r]);
-  setFixedSize(g.largeurTetes + std::accumulate(g.largeurs.begin(), g.largeurs.end(), 0),
-               g.hauteurTitres + std::accumulate(g.hauteurs.begin(), g.hauteurs.end(), 0));
+void TableauDessin::reinitialiser() {
+  choisies_.assign(std::size_t(std::max(0, rangees())), 0);
+  rangee_ = ancre_ = -1;
+  colonne_ = std::max(0, colonneIndication_);
+  update();
 }
 
-QList<int> TableauDessin::rangeesCopiees() const {
-  QList<int> rangees;
-  if (!model()) return rangees;
-  for (const QModelIndex& i : selectionModel()->selectedRows()) rangees << i.row();
-  if (rangees.isEmpty() && currentIndex().isValid()) rangees << currentIndex().row();
-  std::sort(rangees.begin(), rangees.end());
-  return rangees;
+int TableauDessin::rangees() const {
+  return std::min(modele_->rowCount(), int(y_.size()) - 1);
+}
+
+int TableauDessin::colonnes() const {
+  return std::min(modele_->columnCount(), int(x_.size()) - 1);
+}
+
+int TableauDessin::rangeeA(int y) const {
+  const auto i = std::upper_bound(y_.begin(), y_.end(), y) - y_.begin() - 1;
+  return i >= 0 && i < rangees() ? int(i) : -1;
+}
+
+int TableauDessin::colonneA(int x) const {
+  const auto i = std::upper_bound(x_.begin(), x_.end(), x) - x_.begin() - 1;
+  return i >= 0 && i < colonnes() ? int(i) : -1;
+}
+
+QRect TableauDessin::visualRect(const QModelIndex& index) const {
+  if (!index.isValid() || index.row() >= rangees() || index.column() >= colonnes()) return {};
+  const auto r = std::size_t(index.row()), c = std::size_t(index.column());
+  return QRect(x_[c], y_[r], x_[c + 1] - x_[c], y_[r + 1] - y_[r]);
+}
+
+QModelIndex TableauDessin::indexAt(QPoint p) const {
+  const int r = rangeeA(p.y()), c = colonneA(p.x());
+  return r >= 0 && c >= 0 ? modele_->index(r, c) : QModelIndex();
+}
+
+QRect TableauDessin::sectionRect(int s, Qt::Orientation sens) const {
+  if (sens == Qt::Horizontal)
+    return s >= 0 && s < colonnes()
+               ? QRect(x_[std::size_t(s)], 0, x_[std::size_t(s) + 1] - x_[std::size_t(s)],
+                       hauteurTitres_)
+               : QRect();
+  return s >= 0 && s < rangees() && largeurTetes_ > 0
+             ? QRect(0, y_[std::size_t(s)], largeurTetes_,
+                     y_[std::size_t(s) + 1] - y_[std::size_t(s)])
+             : QRect();
+}
+
+int TableauDessin::sectionAt(QPoint p, Qt::Orientation sens) const {
+  if (sens == Qt::Horizontal) return p.y() >= 0 && p.y() < hauteurTitres_ ? colonneA(p.x()) : -1;
+  return p.x() >= 0 && p.x() < largeurTetes_ ? rangeeA(p.y()) : -1;
+}
+
+QModelIndex TableauDessin::currentIndex() const {
+  return rangee_ >= 0 ? modele_->index(rangee_, colonne_) : QModelIndex();
+}
+
+void TableauDessin::setCurrentIndex(const QModelIndex& index) {
+  if (index.isValid()) aller(index.row(), index.column(), false, false);
+}
+
+std::vector<int> TableauDessin::rangeesChoisies() const {
+  std::vector<int> r;
+  for (std::size_t i = 0; i < choisies_.size(); ++i)
+    if (choisies_[i]) r.push_back(int(i));
+  return r;
+}
+
+bool TableauDessin::estChoisie(int rangee) const {
+  return rangee >= 0 && std::size_t(rangee) < choisies_.size() && choisies_[std::size_t(rangee)];
+}
+
+void TableauDessin::choisirRangee(int rangee, bool choisie) {
+  if (rangee < 0 || std::size_t(rangee) >= choisies_.size()) return;
+  choisies_[std::size_t(rangee)] = choisie;
+  update();
+}
+
+void TableauDessin::aller(int rangee, int colonne, bool etendre, bool garder) {
+  if (rangees() == 0) return;
+  rangee = std::clamp(rangee, 0, rangees() - 1);
+  colonne = std::clamp(colonne, 0, std::max(0, colonnes() - 1));
+  if (etendre && ancre_ >= 0) {
+    std::fill(choisies_.begin(), choisies_.end(), 0);
+    for (int r = std::min(ancre_, rangee); r <= std::max(ancre_, rangee); ++r)
+      choisies_[std::size_t(r)] = 1;
+  } else if (!garder) {
+    std::fill(choisies_.begin(), choisies_.end(), 0);
+    choisies_[std::size_t(rangee)] = 1;
+    ancre_ = rangee;
+  }
+  const bool change = rangee != rangee_ || colonne != colonne_;
+  rangee_ = rangee;
+  colonne_ = colonne;
+  if (ancre_ < 0) ancre_ = rangee;
+  update();
+  if (change) signalerFocus(this, rangee_, colonne_);
+}
+
+void TableauDessin::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QFont defaut = font();
+  for (int c = 0; c < colonnes(); ++c) {
+    p.save();
+    dessinerTexte(p, sectionRect(c, Qt::Horizontal), defaut,
+                  [&](int role) { return modele_->headerData(c, Qt::Horizontal, role); });
+    p.restore();
+  }
+  for (int r = 0; r < rangees(); ++r) {
+    if (largeurTetes_ > 0) {
+      p.save();
+      dessinerTexte(p, sectionRect(r, Qt::Vertical), defaut,
+                    [&](int role) { return modele_->headerData(r, Qt::Vertical, role); });
+      p.restore();
+    }
+    const QRect ligne(x_.front(), y_[std::size_t(r)], x_.back() - x_.front(),
+                      y_[std::size_t(r) + 1] - y_[std::size_t(r)]);
+    if (estChoisie(r)) p.fillRect(ligne, QColor(FondSelection));
+    for (int c = 0; c < colonnes(); ++c) {
+      const QModelIndex i = modele_->index(r, c);
+      p.save();
+      dessinerTexte(p, visualRect(i), defaut, [&](int role) { return i.data(role); });
+      p.restore();
+    }
+  }
+  // The row the keyboard is on, framed while the table has the focus.
+  if (!hasFocus() || rangee_ < 0) return;
+  p.setPen(QPen(QColor(ui::Noir), 1, Qt::DotLine));
+  p.drawRect(QRect(x_.front(), y_[std::size_t(rangee_)], x_.back() - x_.front(),
+                   y_[std::size_t(rangee_) + 1] - y_[std::size_t(rangee_)])
+                 .adjusted(0, 0, -1, -1));
+}
+
+void TableauDessin::keyPressEvent(QKeyEvent* e) {
+  if (e->matches(QKeySequence::Copy)) {
+    copier();
+    return;
+  }
+  if (e->matches(QKeySequence::SelectAll)) {
+    std::fill(choisies_.begin(), choisies_.end(), 1);
+    update();
+    return;
+  }
+  const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+  const bool choix =
+      e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+  if (choix && colonneChoix_ >= 0 && rangee_ >= 0 && m == Qt::NoModifier) {
+    emit choisi(rangee_);
+    return;
+  }
+  const int depart = std::max(rangee_, 0);
+  int r = rangee_ < 0 ? 0 : rangee_, c = colonne_;
+  switch (e->key()) {
+    case Qt::Key_Up: r = rangee_ < 0 ? 0 : depart - 1; break;
+    case Qt::Key_Down: r = rangee_ < 0 ? 0 : depart + 1; break;
+    case Qt::Key_Home: r = 0; break;
+    case Qt::Key_End: r = rangees() - 1; break;
+    // Every row is in view: a page goes to the first or the last.
+    case Qt::Key_PageUp: r = 0; break;
+    case Qt::Key_PageDown: r = rangees() - 1; break;
+    case Qt::Key_Left: c = colonne_ - 1; break;
+    case Qt::Key_Right: c = colonne_ + 1; break;
+    default: QWidget::keyPressEvent(e); return;
+  }
+  aller(r, c, m & Qt::ShiftModifier, m & Qt::ControlModifier);
+  annoncer(rangee_);
+}
+
+void TableauDessin::mousePressEvent(QMouseEvent* e) {
+  const QModelIndex i = indexAt(e->position().toPoint());
+  if (!i.isValid()) return;
+  const Qt::KeyboardModifiers m = e->modifiers();
+  if (e->button() == Qt::RightButton && estChoisie(i.row())) {
+    aller(i.row(), i.column(), false, true);  // the menu copies what is selected
+  } else if (m & Qt::ControlModifier) {
+    aller(i.row(), i.column(), false, true);
+    choisirRangee(i.row(), !estChoisie(i.row()));
+    ancre_ = i.row();
+  } else {
+    aller(i.row(), i.column(), m & Qt::ShiftModifier, false);
+  }
+}
+
+void TableauDessin::mouseDoubleClickEvent(QMouseEvent* e) {
+  // Nothing is edited and no other button picks anybody.
+  const QModelIndex i = indexAt(e->position().toPoint());
+  if (e->button() == Qt::LeftButton && i.isValid() && i.column() == colonneChoix_)
+    emit choisi(i.row());
+}
+
+void TableauDessin::mouseMoveEvent(QMouseEvent* e) {
+  // The hint of what is under the pointer, as a label's would show.
+  const QPoint p = e->position().toPoint();
+  const QModelIndex i = indexAt(p);
+  QVariant indication;
+  if (i.isValid())
+    indication = i.data(Qt::StatusTipRole);
+  else if (const int s = sectionAt(p, Qt::Horizontal); s >= 0)
+    indication = modele_->headerData(s, Qt::Horizontal, Qt::StatusTipRole);
+  montrerIndication(indication.toString());
+  QWidget::mouseMoveEvent(e);
+}
+
+void TableauDessin::leaveEvent(QEvent* e) {
+  montrerIndication(QString());
+  QWidget::leaveEvent(e);
+}
+
+void TableauDessin::montrerIndication(const QString& texte) {
+  if (texte == indicationMontree_) return;
+  indicationMontree_ = texte;
+  QStatusTipEvent tip(texte);
+  QCoreApplication::sendEvent(this, &tip);
+}
+
+bool TableauDessin::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    const QPoint p = static_cast<QHelpEvent*>(e)->pos();
+    const QModelIndex i = indexAt(p);
+    const int s = sectionAt(p, Qt::Horizontal);
+    const QString bulle = i.isValid() ? i.data(Qt::ToolTipRole).toString()
+                          : s >= 0
+                              ? modele_->headerData(s, Qt::Horizontal, Qt::ToolTipRole).toString()
+                              : QString();
+    if (bulle.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), bulle, this);
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+void TableauDessin::focusInEvent(QFocusEvent* e) {
+  // Reached by the keyboard, the table starts on its first row and tells its
+  // hint; a click or a window brought forward says nothing.
+  const bool parClavier = e->reason() == Qt::TabFocusReason ||
+                          e->reason() == Qt::BacktabFocusReason ||
+                          e->reason() == Qt::ShortcutFocusReason;
+  if (parClavier && rangee_ < 0 && rangees() > 0)
+    aller(0, std::max(0, colonneIndication_), false, false);
+  QWidget::focusInEvent(e);
+  if (parClavier && rangee_ >= 0) annoncer(rangee_);
+  update();
+}
+
+void TableauDessin::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  update();
+}
+
+void TableauDessin::annoncer(int rangee) {
+  if (colonneIndication_ < 0 || rangee < 0) return;
+  const QString texte =
+      modele_->index(rangee, colonneIndication_).data(Qt::StatusTipRole).toString();
+  emit indicationRangee(texte);
+  // Up to the main window's status bar, as a hint under the pointer goes.
+  QStatusTipEvent tip(texte);
+  QCoreApplication::sendEvent(this, &tip);
 }
 
 QString TableauDessin::texteCopie() const {
-  const QList<int> rangees = rangeesCopiees();
-  if (rangees.isEmpty()) return QString();
-  const QAbstractItemModel& m = *model();
-  const bool tetes = !verticalHeader()->isHidden();
+  std::vector<int> lignes = rangeesChoisies();
+  if (lignes.empty() && rangee_ >= 0) lignes.push_back(rangee_);
+  if (lignes.empty()) return QString();
+  const QAbstractItemModel& m = *modele_;
+  const bool tetes = largeurTetes_ > 0;
   QStringList titres;
   if (tetes) titres << QString();
-  for (int c = 0; c < m.columnCount(); ++c)
+  for (int c = 0; c < colonnes(); ++c)
     titres << cellule(m.headerData(c, Qt::Horizontal, Qt::DisplayRole));
   QString texte = titres.join(QLatin1Char('\t')) + QLatin1Char('\n');
-  for (const int r : rangees) {
+  for (const int r : lignes) {
     QStringList cellules;
     if (tetes) cellules << cellule(m.headerData(r, Qt::Vertical, Qt::DisplayRole));
-    for (int c = 0; c < m.columnCount(); ++c) {
+    for (int c = 0; c < colonnes(); ++c) {
       const QModelIndex i = m.index(r, c);
       const QVariant copie = i.data(RoleCopie);
       cellules << cellule(copie.isValid() ? copie : i.data());
@@ -222,95 +390,6 @@ QString TableauDessin::texteCopie() const {
 void TableauDessin::copier() const {
   const QString texte = texteCopie();
   if (!texte.isEmpty()) QApplication::clipboard()->setText(texte);
-}
-
-void TableauDessin::keyPressEvent(QKeyEvent* e) {
-  // The mouse shows a row's hint by hovering; the keys announce it.
-  const QScopedValueRollback<bool> parClavier(clavier_, true);
-  if (e->matches(QKeySequence::Copy)) {
-    copier();
-    return;
-  }
-  const bool choix =
-      e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
-  if (choix && colonneChoix_ >= 0 && currentIndex().isValid() &&
-      (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    emit choisi(currentIndex().row());
-    return;
-  }
-  QTableView::keyPressEvent(e);
-}
-
-void TableauDessin::mouseDoubleClickEvent(QMouseEvent* e) {
-  // Nothing is edited and no other button picks anybody.
-  const QModelIndex i = indexAt(e->position().toPoint());
-  if (e->button() == Qt::LeftButton && i.isValid() && i.column() == colonneChoix_)
-    emit choisi(i.row());
-}
-
-QModelIndex TableauDessin::moveCursor(CursorAction action, Qt::KeyboardModifiers modificateurs) {
-  // Home and End go to the first and last rows, not along the row.
-  const int colonne =
-      std::max(0, currentIndex().isValid() ? currentIndex().column() : colonneIndication_);
-  if (model() && model()->rowCount() > 0) {
-    if (action == MoveHome) return model()->index(0, colonne);
-    if (action == MoveEnd) return model()->index(model()->rowCount() - 1, colonne);
-  }
-  return QTableView::moveCursor(action, modificateurs);
-}
-
-void TableauDessin::focusInEvent(QFocusEvent* e) {
-  // Reached by the keyboard, the table starts on its first row and tells its
-  // hint; a click or a window brought forward says nothing.
-  const bool parClavier = e->reason() == Qt::TabFocusReason ||
-                          e->reason() == Qt::BacktabFocusReason ||
-                          e->reason() == Qt::ShortcutFocusReason;
-  if (parClavier && !currentIndex().isValid() && model() && model()->rowCount() > 0)
-    selectionModel()->setCurrentIndex(
-        model()->index(0, std::max(0, colonneIndication_)),
-        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  QTableView::focusInEvent(e);
-  if (parClavier && currentIndex().isValid()) annoncer(currentIndex().row());
-  viewport()->update();
-}
-
-void TableauDessin::focusOutEvent(QFocusEvent* e) {
-  QTableView::focusOutEvent(e);
-  viewport()->update();
-}
-
-void TableauDessin::currentChanged(const QModelIndex& courant, const QModelIndex& precedent) {
-  QTableView::currentChanged(courant, precedent);
-  viewport()->update();
-  if (clavier_ && courant.isValid()) annoncer(courant.row());
-}
-
-void TableauDessin::annoncer(int rangee) {
-  if (colonneIndication_ < 0) return;
-  const QString texte =
-      model()->index(rangee, colonneIndication_).data(Qt::StatusTipRole).toString();
-  emit indicationRangee(texte);
-  // Up to the main window's status bar, as a hint under the pointer goes.
-  QStatusTipEvent tip(texte);
-  QCoreApplication::sendEvent(this, &tip);
-}
-
-void TableauDessin::updateGeometries() {
-  QTableView::updateGeometries();
-  // Where the titles meet the row heads the design has nothing.
-  for (QAbstractButton* coin : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
-    coin->hide();
-}
-
-void TableauDessin::paintEvent(QPaintEvent* e) {
-  QTableView::paintEvent(e);
-  // The row the keyboard is on, framed while the table has the focus.
-  if (!hasFocus() || !currentIndex().isValid()) return;
-  const int r = currentIndex().row();
-  QPainter p(viewport());
-  p.setPen(QPen(QColor(ui::Noir), 1, Qt::DotLine));
-  p.drawRect(
-      QRect(0, rowViewportPosition(r), viewport()->width(), rowHeight(r)).adjusted(0, 0, -1, -1));
 }
 
 }  // namespace zbk::vues

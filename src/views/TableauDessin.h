@@ -1,11 +1,15 @@
 // A table drawn as a sheet's design places its labels: no grid, no frame,
 // every text at its own pixel, in its own font and colour, on the sheet's
-// silver. Under it a model: the keyboard moves between rows, rows can be
-// selected and copied, and screen readers get a table with column titles.
+// silver. One widget paints every title and cell of a model: the keyboard
+// moves between rows, rows can be selected and copied, and screen readers
+// get a table with column titles (TableauAccessible).
 #pragma once
 
-#include <QTableView>
+#include <QModelIndex>
+#include <QWidget>
 #include <vector>
+
+class QAbstractItemModel;
 
 namespace zbk::vues {
 
@@ -37,12 +41,28 @@ struct Gabarit {
 // too long is cut at `largeur` by RoleLargeur.
 QFont policeTenue(const QFont& police, const QString& texte, int largeur);
 
-class TableauDessin : public QTableView {
+class TableauDessin : public QWidget {
   Q_OBJECT
 
  public:
   // The model's rows and columns take the sizes of the template.
   TableauDessin(QWidget* parent, QAbstractItemModel* modele, const Gabarit& gabarit);
+
+  QAbstractItemModel* model() const { return modele_; }
+  // Where a cell stands in the table, and the cell at a point (invalid
+  // outside the cells).
+  QRect visualRect(const QModelIndex& index) const;
+  QModelIndex indexAt(QPoint point) const;
+  // The title of a column (or head of a row) at a point, or -1.
+  int sectionAt(QPoint point, Qt::Orientation sens) const;
+  QRect sectionRect(int section, Qt::Orientation sens) const;
+
+  // The cell the keyboard is on, and the rows selected, in order.
+  QModelIndex currentIndex() const;
+  void setCurrentIndex(const QModelIndex& index);
+  std::vector<int> rangeesChoisies() const;
+  bool estChoisie(int rangee) const;
+  void choisirRangee(int rangee, bool choisie);
 
   // A left double-click on a cell of this column picks its row; -1: none.
   void setColonneChoix(int colonne) { colonneChoix_ = colonne; }
@@ -61,23 +81,38 @@ class TableauDessin : public QTableView {
   void indicationRangee(const QString& texte);
 
  protected:
+  bool event(QEvent* evenement) override;
+  void paintEvent(QPaintEvent* evenement) override;
   void keyPressEvent(QKeyEvent* evenement) override;
+  void mousePressEvent(QMouseEvent* evenement) override;
   void mouseDoubleClickEvent(QMouseEvent* evenement) override;
+  void mouseMoveEvent(QMouseEvent* evenement) override;
+  void leaveEvent(QEvent* evenement) override;
   void focusInEvent(QFocusEvent* evenement) override;
   void focusOutEvent(QFocusEvent* evenement) override;
-  void paintEvent(QPaintEvent* evenement) override;
-  void updateGeometries() override;
-  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modificateurs) override;
-  void currentChanged(const QModelIndex& courant, const QModelIndex& precedent) override;
 
  private:
-  void appliquer(const Gabarit& gabarit);
+  int rangees() const;
+  int colonnes() const;
+  int rangeeA(int y) const;
+  int colonneA(int x) const;
+  // Moves the keyboard's cell; `etendre` selects from the anchor, `garder`
+  // leaves the selection as it is.
+  void aller(int rangee, int colonne, bool etendre, bool garder);
+  void reinitialiser();
   void annoncer(int rangee);
-  QList<int> rangeesCopiees() const;
+  void montrerIndication(const QString& texte);
 
+  QAbstractItemModel* modele_ = nullptr;
+  std::vector<int> x_;  // left of each column, then the right edge
+  std::vector<int> y_;  // top of each row, then the bottom edge
+  int hauteurTitres_ = 0;
+  int largeurTetes_ = 0;
+  std::vector<char> choisies_;
+  int rangee_ = -1, colonne_ = 0, ancre_ = -1;
   int colonneChoix_ = -1;
   int colonneIndication_ = -1;
-  bool clavier_ = false;  // within a key press
+  QString indicationMontree_;
 };
 
 }  // namespace zbk::vues

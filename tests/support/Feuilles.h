@@ -3,7 +3,7 @@
 // What is still a label ("NEquipe", "PM", "NPeno"…) is read as a label.
 #pragma once
 
-#include <QAbstractItemView>
+#include <QAbstractItemModel>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
@@ -19,7 +19,7 @@ namespace zbk::test {
 
 // Where a name stands: its table and cell, or nothing.
 struct CelluleFeuille {
-  const QAbstractItemView* vue = nullptr;
+  const vues::TableauDessin* vue = nullptr;
   QModelIndex index;
 };
 
@@ -84,7 +84,7 @@ inline QString texteFeuille(const QWidget& fenetre, const QString& nom) {
 inline void doubleCliquerNom(const TVisualisation& f, int i) {
   vues::TableauDessin* t = f.tableau();
   const QRect cellule = t->visualRect(t->model()->index(i - 1, ColonneEquipe::Nom));
-  QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, cellule.topLeft() + QPoint(3, 5));
+  QTest::mouseDClick(t, Qt::LeftButton, {}, cellule.topLeft() + QPoint(3, 5));
 }
 
 }  // namespace zbk::test

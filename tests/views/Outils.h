@@ -28,7 +28,7 @@ inline QString texte(const QWidget& fenetre, const QString& nom) {
 }
 
 // What a cell of a sheet's table holds for a role.
-inline QVariant cellule(const QAbstractItemView* vue, int rangee, int colonne,
+inline QVariant cellule(const vues::TableauDessin* vue, int rangee, int colonne,
                         int role = Qt::DisplayRole) {
   return vue->model()->index(rangee, colonne).data(role);
 }

@@ -147,6 +147,9 @@ TEST(FeuilleEquipe, EachColumnShowsItsNumberOrBlankByRowAndNamedSlot) {
   for (int c = 0; c < C::Nombre; ++c) {
     if (c == C::dis) continue;
     EXPECT_EQ(couleur(f, 12, c), c == C::niv ? Bleu : c == C::pd ? Rouge : Noir) << c;
+    EXPECT_EQ(cellule(f.tableau(), 11, c, Qt::FontRole).value<QFont>().family(),
+              "Lucida Sans Unicode")
+        << c;
   }
 }
 
@@ -309,7 +312,7 @@ TEST(FeuilleEquipe, TheGridHasTheDesignsColumnsTitlesAndHints) {
   QWidget* panneau = f.tableau()->parentWidget();
   for (int c = 0; c < C::Nombre; ++c) {
     const QRect r = f.tableau()->visualRect(m.index(7, c));
-    EXPECT_EQ(f.tableau()->viewport()->mapTo(panneau, r.topLeft()), QPoint(x[c], 231)) << c;
+    EXPECT_EQ(f.tableau()->mapTo(panneau, r.topLeft()), QPoint(x[c], 231)) << c;
   }
 }
 
@@ -362,7 +365,7 @@ TEST_F(FeuilleAffichee, ADoubleClickHandsOverTheFootballerOfThatSheetAndTurnsHis
 TEST_F(FeuilleAffichee, ASingleClickHandsOverNobodyInAnyRow) {
   for (int i = 1; i <= 19; ++i) {
     const QRect r = fa->tableau()->visualRect(fa->tableau()->model()->index(i - 1, C::Nom));
-    QTest::mouseClick(fa->tableau()->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseClick(fa->tableau(), Qt::LeftButton, {}, r.center());
   }
   EXPECT_TRUE(saisie.recus.empty());
   for (int i = 1; i <= 19; ++i) doubleClic(fa, i);
@@ -373,11 +376,9 @@ TEST_F(FeuilleAffichee, ASingleClickHandsOverNobodyInAnyRow) {
 TEST_F(FeuilleAffichee, OnlyALeftDoubleClickOnANamePicksAFootballer) {
   vues::TableauDessin* t = fa->tableau();
   for (const Qt::MouseButton bouton : {Qt::RightButton, Qt::MiddleButton})
-    QTest::mouseDClick(t->viewport(), bouton, {},
-                       t->visualRect(t->model()->index(3, C::Nom)).center());
+    QTest::mouseDClick(t, bouton, {}, t->visualRect(t->model()->index(3, C::Nom)).center());
   for (const int c : {C::Pos, C::niv, C::dis, C::av})  // the other columns of the row
-    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {},
-                       t->visualRect(t->model()->index(3, c)).center());
+    QTest::mouseDClick(t, Qt::LeftButton, {}, t->visualRect(t->model()->index(3, c)).center());
   EXPECT_TRUE(saisie.recus.empty());
   EXPECT_EQ(couleur(*fa, 4, C::Nom), Noir);
 }
@@ -535,12 +536,12 @@ TEST_F(FeuilleClavier, TheFocusedFootballerIsFramedOnlyWhileTheGridHasTheFocus) 
   const QRect r = t->visualRect(t->model()->index(2, C::Pos));
   // Black dots along the top of the row, where the design has nothing.
   const auto points = [&] {
-    const QImage image = t->viewport()->grab().toImage();
+    const QImage image = t->grab().toImage();
     int n = 0;
     for (int x = 0; x < image.width(); ++x) n += image.pixel(x, r.top()) == Noir;
     return n;
   };
-  EXPECT_GT(points(), t->viewport()->width() / 4);
+  EXPECT_GT(points(), t->width() / 4);
   controle<QPushButton>(*f, "BQuitter")->setFocus();
   EXPECT_EQ(points(), 0);
 }
@@ -556,9 +557,8 @@ TEST_F(FeuilleClavier, SelectedRowsAreCopiedAsTabSeparatedTextWithTheTitles) {
 
   // With the mouse: a row, another with Ctrl, then the context menu's "Copier".
   vues::TableauDessin* t = f->tableau();
-  QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
-                    t->visualRect(t->model()->index(13, C::Age)).center());
-  QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::ControlModifier,
+  QTest::mouseClick(t, Qt::LeftButton, {}, t->visualRect(t->model()->index(13, C::Age)).center());
+  QTest::mouseClick(t, Qt::LeftButton, Qt::ControlModifier,
                     t->visualRect(t->model()->index(1, C::Nom)).center());
   EXPECT_EQ(t->contextMenuPolicy(), Qt::ActionsContextMenu);
   QAction* copier = nullptr;

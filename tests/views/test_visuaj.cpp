@@ -248,6 +248,8 @@ TEST(FeuilleMatch, TitlesHeadsAndColoursAreTheDesigns) {
     EXPECT_EQ(equipe.headerData(c, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
               QColor(128, 0, 0));
     EXPECT_EQ(cellule(f.equipe(), 0, c, Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 0));
+    EXPECT_EQ(cellule(f.equipe(), 0, c, Qt::FontRole).value<QFont>().family(),
+              "Lucida Sans Unicode");
   }
   for (int l = 0; l < grille.columnCount(); ++l) {
     tetes << grille.headerData(l, Qt::Horizontal).toString();
