@@ -9,6 +9,7 @@
 #include "entry/saisieJ.h"
 #include "formats/Erreurs.h"
 #include "platform/Brouillons.h"
+#include "platform/NomSysteme.h"
 #include "platform/Plateforme.h"
 #include "platform/Texte.h"
 
@@ -40,7 +41,7 @@ QString nomEquipe(const Brouillon& b) {
 }
 
 std::string systeme(const QString& chemin) {
-  return QFile::encodeName(chemin).toStdString();
+  return nomVersSysteme(chemin).toStdString();
 }
 
 QSet<QString>& reprisesAcceptees() {
@@ -56,7 +57,7 @@ std::variant<Brouillon, QString> examinerBrouillon(const QString& cheminBrouillo
   DefautBrouillon defaut{};
   std::optional<Brouillon> b = decoderBrouillon(*image, &defaut);
   if (!b) return QStringLiteral("Brouillon ignoré (%1) : %2").arg(raison(defaut), cheminBrouillon);
-  const QString equipe = QFile::decodeName(QByteArray::fromStdString(b->cheminEquipe));
+  const QString equipe = nomDepuisSysteme(QByteArray::fromStdString(b->cheminEquipe));
   try {
     if (identiteEquipe(b->cheminEquipe) != b->identite)
       return QStringLiteral("Brouillon de %1 ignoré : le fichier d'équipe %2 a changé depuis")

@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 
+#include "NomSysteme.h"
 #include "formats/Chargeur.h"
 #include "formats/Erreurs.h"
 
@@ -33,10 +36,13 @@ QString dossier() {
 }
 
 QString cheminPour(const QString& cheminEquipe) {
-  const QFileInfo info(cheminEquipe);
-  const QString canonique = info.canonicalFilePath();
-  const QString chemin = canonique.isEmpty() ? info.absoluteFilePath() : canonique;
-  return dossier() + QLatin1Char('/') + nomPour(QFile::encodeName(chemin));
+  // By the bytes: QFileInfo cannot find a Latin-1 name.
+  const std::unique_ptr<char, decltype(&std::free)> canonique(
+      ::realpath(nomVersSysteme(cheminEquipe).constData(), nullptr), &std::free);
+  const QByteArray chemin = canonique
+                                ? QByteArray(canonique.get())
+                                : QFile::encodeName(QFileInfo(cheminEquipe).absoluteFilePath());
+  return dossier() + QLatin1Char('/') + nomPour(chemin);
 }
 
 QStringList tous() {

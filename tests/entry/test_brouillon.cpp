@@ -13,6 +13,7 @@
 #include "formats/Chargeur.h"
 #include "platform/Brouillons.h"
 #include "platform/Documents.h"
+#include "platform/NomSysteme.h"
 #include "platform/Texte.h"
 #include "support/Fichiers.h"
 #include "support/PlateformeTest.h"
@@ -64,7 +65,7 @@ class BrouillonSaisie : public ::testing::Test {
     suivi->proposerReprise();
     return saisie;
   }
-  QString equipeQ() const { return QString::fromStdString(cheminEquipe_); }
+  QString equipeQ() const { return nomDepuisSysteme(QByteArray::fromStdString(cheminEquipe_)); }
   QString brouillon() const { return brouillons::cheminPour(equipeQ()); }
   std::optional<Brouillon> lu() const {
     const auto image = brouillons::lire(brouillon());
@@ -152,6 +153,30 @@ TEST_F(BrouillonSaisie, OuiTakesTheEntryBackExactly) {
   // Closed on purpose, the entry takes its draft with it.
   fermer(repris);
   EXPECT_FALSE(QFile::exists(brouillon()));
+}
+
+// A team file of an older name in Latin-1 keeps its draft the same way.
+class BrouillonLatin1 : public BrouillonSaisie {
+ protected:
+  BrouillonLatin1() { cheminEquipe_ = equipes_ / "\xe9quipe.zbki"; }
+};
+
+TEST_F(BrouillonLatin1, ADraftIsKeptAndTakenBack) {
+  EtatSaisie attendu;
+  {
+    TSaisieMatch* s = ouvrir();
+    troisJoueurs(s);
+    attendu = s->etat();
+    const std::optional<Brouillon> b = lu();
+    ASSERT_TRUE(b.has_value());
+    EXPECT_EQ(b->cheminEquipe, cheminEquipe_) << "the name's own bytes";
+    tuer(s);
+  }
+  plateforme_.reponses.push_back(mrOui);
+  TSaisieMatch* repris = ouvrir();
+  EXPECT_EQ(plateforme_.questions.size(), 1);
+  EXPECT_EQ(repris->etat(), attendu);
+  EXPECT_TRUE(barre_.isEmpty()) << barre_.join('|').toStdString();
 }
 
 TEST_F(BrouillonSaisie, NonDeletesTheDraftAndStartsAfresh) {
