@@ -1,9 +1,9 @@
 // What a user waits for and what the program keeps, timed on painted windows:
-// - start-up, from the process's start until the frame's first paint is
-//   finished and flushed, against the same widget tree built from plain Qt
-//   widgets and against a bare QMainWindow with one menu and one label, each
-//   run as a new process, in turn; and with a team file named, until its team
-//   sheet is painted;
+// - start-up of the program itself, from its exec until the frame's first
+//   paint is finished and flushed (fin_affichage, preloaded, ends it there),
+//   against the same widget tree built from plain Qt widgets and against a
+//   bare QMainWindow with one menu and one label, each run as a new process,
+//   in turn; and with a team file named, until its team sheet is painted;
 // - opening each kind of document through its command until its window is
 //   painted: the 1st and the 50th of a kind, the 49 before still open;
 // - the memory that 1, 10 and 50 team sheets keep.
@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -64,24 +65,34 @@ double mediane(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Wall-clock milliseconds of a process run to its end; negative if it failed.
-double duree(std::vector<std::string> arguments) {
+// Wall-clock milliseconds of a process run to its end, with the first paint
+// ending it (`fin`: "feuille" to wait for a team sheet); negative if it
+// failed.
+double duree(std::vector<std::string> arguments, const char* fin = "fenetre") {
   std::vector<char*> argv;
   for (auto& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);
+  std::string prechargement = std::string("LD_PRELOAD=") + ZBK_FIN_AFFICHAGE;
+  std::string quand = std::string("ZBK_FIN=") + fin;
+  std::vector<char*> env{prechargement.data(), quand.data()};
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  env.push_back(nullptr);
   QElapsedTimer chrono;
   chrono.start();
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), env.data()) != 0) return -1;
   int etat = 0;
   waitpid(pid, &etat, 0);
   const double ms = static_cast<double>(chrono.nsecsElapsed()) / 1e6;
   return WIFEXITED(etat) && WEXITSTATUS(etat) == 0 ? ms : -1;
 }
 
+// The program itself as a user starts it, in turn with the windows it is
+// compared with.
 void Demarrage(benchmark::State& etat) {
   const std::string cible = ZBK_PREMIER_AFFICHAGE;
-  if (duree({cible, "arbre", Arbre}) < 0) return etat.SkipWithError("arbre");
+  const std::string zoviv = ZBK_ZOVIV;
+  if (std::system((cible + " arbre " + Arbre).c_str()) != 0) return etat.SkipWithError("arbre");
   QFile f(QString::fromStdString(Arbre));
   f.open(QIODevice::ReadOnly);
   const QJsonArray taille = QJsonDocument::fromJson(f.readAll()).object()[u"taille"].toArray();
@@ -91,8 +102,8 @@ void Demarrage(benchmark::State& etat) {
   for (auto _ : etat) {
     nu.push_back(duree({cible, "nu", dimensions}));
     plancher.push_back(duree({cible, "plancher", Arbre}));
-    cadre.push_back(duree({cible, "cadre"}));
-    equipe.push_back(duree({cible, "cadre", Equipe}));
+    cadre.push_back(duree({zoviv}));
+    equipe.push_back(duree({zoviv, Equipe}, "feuille"));
   }
   for (const auto* v : {&nu, &plancher, &cadre, &equipe})
     if (std::any_of(v->begin(), v->end(), [](double d) { return d < 0; }))
@@ -104,7 +115,7 @@ void Demarrage(benchmark::State& etat) {
   etat.counters["cadre_sur_plancher"] = mediane(cadre) / mediane(plancher);
   etat.counters["cadre_sur_QMainWindow"] = mediane(cadre) / mediane(nu);
 }
-BENCHMARK(Demarrage)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(Demarrage)->Unit(benchmark::kMillisecond)->Iterations(31);
 
 // The frame shown, its dialogs answered by script.
 class Banc : public QObject {
