@@ -87,7 +87,6 @@ TableauDessin::TableauDessin(QWidget* parent, QAbstractItemModel* modele, const 
   setFixedSize(x_.back(), y_.back());
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent, false);
 
   auto* copie = new QAction(QStringLiteral("Copier"), this);
   copie->setObjectName(QStringLiteral("Copier"));

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolTip>
 #include <limits>
 
 #include "examples/Exemple.h"
@@ -594,4 +595,29 @@ TEST_F(FeuilleClavier, AScreenReaderGetsATableWithTitlesAndTheCellsTexts) {
   const QList<QAccessibleInterface*> titres = nom->tableCellInterface()->columnHeaderCells();
   ASSERT_EQ(titres.size(), 1);
   EXPECT_EQ(titres.front()->text(QAccessible::Name), "Nom");
+}
+
+// As over the design's labels: a name's hint, or a title's, in the status
+// bar while the pointer rests on it, and as a tool tip.
+TEST_F(FeuilleClavier, ThePointerOnANameOrATitleShowsItsHint) {
+  vues::TableauDessin* t = f->tableau();
+  const QPoint nom7 = t->visualRect(t->model()->index(6, C::Nom)).center();
+  const QPoint titreNom = t->sectionRect(C::Nom, Qt::Horizontal).center();
+  const QPoint titreSt = t->sectionRect(C::st, Qt::Horizontal).center();
+  const QPoint age7 = t->visualRect(t->model()->index(6, C::Age)).center();
+  struct Cas {
+    QPoint ou;
+    QString indication;
+  };
+  for (const Cas& c : {Cas{nom7, "Indisponible 2 journée(s)"}, Cas{age7, ""},
+                       Cas{titreNom, "Double-click pour selctionner le joueur"},
+                       Cas{titreSt, "Matchs Joués en St"}}) {
+    QTest::mouseMove(t, c.ou);
+    EXPECT_EQ(barre(), c.indication);
+    QHelpEvent bulle(QEvent::ToolTip, c.ou, t->mapToGlobal(c.ou));
+    QApplication::sendEvent(t, &bulle);
+    if (c.indication.isEmpty()) continue;  // a tip already shown fades out in its own time
+    EXPECT_EQ(QToolTip::text(), c.indication);
+  }
+  EXPECT_TRUE(saisie.recus.empty());
 }
