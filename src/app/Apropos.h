@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "platform/Plateforme.h"
+
 class QPushButton;
 
 namespace zbk {
@@ -12,8 +14,8 @@ class TAboutBox : public QDialog {
  public:
   explicit TAboutBox(QWidget* parent = nullptr);
 
-  void OKButtonClick() { done(1); }
-  void reject() override { done(2); }
+  void OKButtonClick() { done(mrOk); }
+  void reject() override { done(mrAnnuler); }
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "platform/Plateforme.h"
+
 class QLabel;
 class QPushButton;
 
@@ -13,10 +15,10 @@ class Tcreationequipe : public QDialog {
  public:
   explicit Tcreationequipe(QWidget* parent = nullptr);
 
-  void BOuiClick() { done(6); }
-  void BnonClick() { done(7); }
+  void BOuiClick() { done(mrOui); }
+  void BnonClick() { done(mrNon); }
   // Closed any other way: cancel, taken like "NON".
-  void reject() override { done(2); }
+  void reject() override { done(mrAnnuler); }
 
  protected:
   void showEvent(QShowEvent* event) override;

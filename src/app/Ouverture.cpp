@@ -85,6 +85,11 @@ bool saisieOuverte(const QMdiArea& zone) {
                      [](const TSaisieMatch* s) { return !s->isHidden(); });
 }
 
+// The design's message, and the file's name on a line of its own.
+void erreurFichier(QWidget* parent, const ErreurES& e, const QString& chemin) {
+  plateforme().erreurExacte(parent, QString::fromUtf8(e.what()) + QStringLiteral(".\n") + chemin);
+}
+
 // The file read as `attendu`: refused when the loader gives it another
 // kind; a failed read names the file under the message.
 std::optional<Document> charger(QWidget* parent, const QString& chemin, Genre attendu) {
@@ -98,12 +103,20 @@ std::optional<Document> charger(QWidget* parent, const QString& chemin, Genre at
     noterFichierRecent(chemin);
     return d;
   } catch (const ErreurES& e) {
-    plateforme().erreurExacte(parent, QString::fromUtf8(e.what()) + QStringLiteral(".\n") + chemin);
+    erreurFichier(parent, e, chemin);
   }
   return std::nullopt;
 }
 
 }  // namespace
+
+void Tfenzbk::surFichier(const QString& chemin, const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const ErreurES& e) {
+    erreurFichier(this, e, chemin);
+  }
+}
 
 std::optional<Document> Tfenzbk::demander(Genre genre) {
   // A command given before the first paint: the start-up is abandoned.
@@ -163,10 +176,11 @@ void Tfenzbk::montrerEquipeMatch(const DocEquipeMatch& doc) {
   feuille->setWindowTitle(legende("Eq. Match [", doc.nom));
   feuille->setChemin(doc.chemin);
   feuille->Affiche(doc.equipe);
-  connect(feuille, &TVisuaJournee::modifierDemande, this,
-          [this](const QString& chemin) { garde(this, [&] { modifierOrdres(*this, chemin); }); });
+  connect(feuille, &TVisuaJournee::modifierDemande, this, [this](const QString& chemin) {
+    garde(this, [&] { surFichier(chemin, [&] { modifierOrdres(*this, chemin); }); });
+  });
   connect(feuille, &TVisuaJournee::envoiDemande, this, [this](const QString& chemin) {
-    garde(this, [&] { envoyerOrdres(this, chemin, false); });
+    garde(this, [&] { surFichier(chemin, [&] { envoyerOrdres(this, chemin, false); }); });
   });
 }
 

@@ -278,11 +278,13 @@ void Tfenzbk::SaisieEquipeMatch1Click() {
 }
 
 void Tfenzbk::ModifierOrdres1Click() {
-  if (auto d = demander(Genre::EquipeMatch)) modifierOrdres(*this, cheminDe(*d));
+  if (auto d = demander(Genre::EquipeMatch))
+    surFichier(cheminDe(*d), [&] { modifierOrdres(*this, cheminDe(*d)); });
 }
 
 void Tfenzbk::EnvoyerOrdres1Click() {
-  if (auto d = demander(Genre::EquipeMatch)) envoyerOrdres(this, cheminDe(*d), false);
+  if (auto d = demander(Genre::EquipeMatch))
+    surFichier(cheminDe(*d), [&] { envoyerOrdres(this, cheminDe(*d), false); });
 }
 
 void Tfenzbk::Quitter1Click() {

@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "Document.h"
@@ -91,6 +92,9 @@ class Tfenzbk : public QMainWindow {
   // drafts found at start-up offered one by one.
   void suivreBrouillon(TSaisieMatch& saisie, const QString& cheminEquipe);
   void reprendreBrouillons();
+  // Runs `action` on that file: a read error is shown with the file's name
+  // under the message.
+  void surFichier(const QString& chemin, const std::function<void()>& action);
   // Runs a command of the frame inside the error boundary.
   void commande(void (Tfenzbk::*action)());
 

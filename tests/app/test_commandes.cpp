@@ -302,4 +302,12 @@ TEST_F(Commandes, OrdersAreSentAndChangedFromTheMenuAndFromTheirSheet) {
   ASSERT_EQ(saisies.size(), 2);
   for (TSaisieMatch* s : saisies) EXPECT_EQ(s->cheminEquipe(), equipe);
   EXPECT_TRUE(c.plateforme.erreurs.isEmpty()) << c.plateforme.erreurs.join('|').toStdString();
+
+  // Gone since: the error names it.
+  std::filesystem::remove(ordres.toStdString());
+  QTest::mouseClick(c.contenu<TVisuaJournee>(0)->findChild<QPushButton*>("Envoyer"),
+                    Qt::LeftButton);
+  traiterEvenements();
+  EXPECT_EQ(c.plateforme.erreurs, QStringList{"Fichier introuvable.\n" + ordres});
+  EXPECT_EQ(lanceur.lancements.size(), 2u);
 }
