@@ -14,9 +14,6 @@ using namespace vues;
 
 namespace {
 
-constexpr int XNom = 80, XNiv = 207;
-// What a name may take before it reaches the level column.
-constexpr int LargeurNom = XNiv - XNom - 4;
 // Rows up to these always show their level and age; further down only a
 // named slot does, and the other counts follow the level.
 constexpr int DerniereRangeeNiv = 10;
@@ -62,7 +59,7 @@ bool dessine(const QFont& f, const QString& texte) {
 }
 
 QFont policeQuiDessine(const QString& texte) {
-  const QFont prevue = ModeleEquipe::policeEtiquette();
+  const QFont prevue = policeEtiquette();
   if (dessine(prevue, texte)) return prevue;
   for (const QString& famille : QFontDatabase::families()) {
     const QFont f = police(famille, prevue.pixelSize(), QFont::AnyStyle);
@@ -103,11 +100,6 @@ QString indicationDispo(const TJoueur& j) {
 
 }  // namespace
 
-const QFont& ModeleEquipe::policeEtiquette() {
-  static const QFont f = police(QStringLiteral("Lucida Sans Unicode"), 12, QFont::SansSerif);
-  return f;
-}
-
 void ModeleEquipe::remplir(const TEquipeIni& equipe) {
   beginResetModel();
   const QFont etiquette = policeEtiquette();
@@ -134,7 +126,7 @@ void ModeleEquipe::remplir(const TEquipeIni& equipe) {
     t[ColonneEquipe::mt] = nombreOuBlanc(j.MatchsMT, compte);
     t[ColonneEquipe::av] = nombreOuBlanc(j.MatchsAV, compte);
     r.indication = indicationDispo(j);
-    r.policeNom = policeTenue(etiquette, t[ColonneEquipe::Nom], LargeurNom);
+    r.policeNom = policeTenue(etiquette, t[ColonneEquipe::Nom], largeurNom_);
   }
   endResetModel();
 }
@@ -177,7 +169,7 @@ QVariant ModeleEquipe::donneeCellule(const Rangee& r, int rangee, int colonne, i
     case RoleCopie:
       if (dispo) return r.disponible ? cocheUnicode() : croixUnicode();
       return {};
-    case RoleLargeur: return nom ? QVariant(LargeurNom) : QVariant();
+    case RoleLargeur: return nom ? QVariant(largeurNom_) : QVariant();
     case RoleDecalage:
       if (colonne == ColonneEquipe::Age && rangee + 1 == RangeeAgeDecale) return QPoint(0, 1);
       return {};

@@ -20,7 +20,9 @@ class ModeleEquipe : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  using QAbstractTableModel::QAbstractTableModel;
+  // `largeurNom`: what a name may take before the level column.
+  ModeleEquipe(int largeurNom, QObject* parent)
+      : QAbstractTableModel(parent), largeurNom_(largeurNom) {}
 
   void remplir(const TEquipeIni& equipe);
   // The footballer of a row (0 to 18) as read from the file.
@@ -32,9 +34,6 @@ class ModeleEquipe : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation sens, int role) const override;
-
-  // The sheet's label font, which every cell without its own takes.
-  static const QFont& policeEtiquette();
 
  private:
   struct Rangee {
@@ -50,6 +49,7 @@ class ModeleEquipe : public QAbstractTableModel {
 
   std::array<Rangee, NbEffectif> rangees_{};
   std::array<TJoueur, NbEffectif> joueurs_{};
+  int largeurNom_;
 };
 
 }  // namespace zbk

@@ -11,9 +11,6 @@ using namespace vues;
 
 namespace {
 
-// What a name may take before it reaches the level column.
-constexpr int LargeurNom = 220 - 93 - 4;
-
 struct RangGrille {
   const char* tete;
   QRgb couleur;
@@ -36,18 +33,13 @@ QString codeLigne(int l) {
 
 }  // namespace
 
-const QFont& ModeleJournee::policeEtiquette() {
-  static const QFont f = police(QStringLiteral("Lucida Sans Unicode"), 12, QFont::SansSerif);
-  return f;
-}
-
 void ModeleJournee::remplir(const TEquipeMatch& equipe) {
   beginResetModel();
   for (int i = 1; i <= NbRangees; ++i) {
     const TJoueur& j = equipe.emplacement(i);
     Rangee& r = rangees_[std::size_t(i - 1)];
     r.textes = {depuis1252(j.Pos.texte()), depuis1252(j.Nom.texte()), entierVersTexte(j.Niv)};
-    r.policeNom = policeTenue(policeEtiquette(), r.textes[ColonneJournee::Nom], LargeurNom);
+    r.policeNom = policeTenue(policeEtiquette(), r.textes[ColonneJournee::Nom], largeurNom_);
   }
   endResetModel();
 }
@@ -68,7 +60,7 @@ QVariant ModeleJournee::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole: return r.textes[std::size_t(index.column())];
     case Qt::ForegroundRole: return QColor(Noir);
     case Qt::FontRole: return nom ? r.policeNom : policeEtiquette();
-    case RoleLargeur: return nom ? QVariant(LargeurNom) : QVariant();
+    case RoleLargeur: return nom ? QVariant(largeurNom_) : QVariant();
     default: return {};
   }
 }

@@ -9,6 +9,7 @@
 
 #include "formats/Records.h"
 #include "formats/Repartition.h"
+#include "views/TableauDessin.h"
 
 namespace zbk {
 
@@ -27,7 +28,9 @@ class ModeleJournee : public QAbstractTableModel {
  public:
   static constexpr int NbRangees = 11;
 
-  using QAbstractTableModel::QAbstractTableModel;
+  // `largeurNom`: what a name may take before the level column.
+  ModeleJournee(int largeurNom, QObject* parent)
+      : QAbstractTableModel(parent), largeurNom_(largeurNom) {}
 
   void remplir(const TEquipeMatch& equipe);
 
@@ -36,15 +39,14 @@ class ModeleJournee : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation sens, int role) const override;
 
-  static const QFont& policeEtiquette();
-
  private:
   struct Rangee {
     std::array<QString, ColonneJournee::Nombre> textes{QStringLiteral("Pos"), QStringLiteral("Nom"),
                                                        QStringLiteral("Niv")};
-    QFont policeNom = policeEtiquette();
+    QFont policeNom = vues::policeEtiquette();
   };
   std::array<Rangee, NbRangees> rangees_{};
+  int largeurNom_;
 };
 
 class ModeleRepartition : public QAbstractTableModel {

@@ -74,6 +74,11 @@ QFont policeTenue(const QFont& police, const QString& texte, int largeur) {
   return etroite;
 }
 
+const QFont& policeEtiquette() {
+  static const QFont f = ui::police(QStringLiteral("Lucida Sans Unicode"), 12, QFont::SansSerif);
+  return f;
+}
+
 TableauDessin::TableauDessin(QWidget* parent, QAbstractItemModel* modele, const Gabarit& g)
     : QWidget(parent),
       modele_(modele),

@@ -41,6 +41,12 @@ struct Gabarit {
 // too long is cut at `largeur` by RoleLargeur.
 QFont policeTenue(const QFont& police, const QString& texte, int largeur);
 
+// The sheets' label font, which every cell and title without its own takes.
+const QFont& policeEtiquette();
+
+// The room a name leaves before the next column's text.
+inline constexpr int MargeNom = 4;
+
 class TableauDessin : public QWidget {
   Q_OBJECT
 

@@ -29,15 +29,15 @@ constexpr int YTitres = 55;
 constexpr std::array<int, ModeleJournee::NbRangees> YRangees{73,  88,  103, 117, 132, 147,
                                                              162, 177, 191, 206, 221};
 constexpr std::array<int, ColonneJournee::Nombre> XColonnes{27, 93, 220};
-constexpr int LargeurNiv = 45, HauteurRangee = 15;
+// The last column of each table runs to the window's edge: a long number
+// stays whole, as a label of it would.
+constexpr int HauteurRangee = 15;
 // The grid: its column heads at y 283 and x of XTetes, its cells' rows at
-// these y and their numbers centred on XCellules plus half a digit; the
-// last column runs up to the "Quitter" button.
+// these y and their numbers centred on XCellules plus half a digit.
 constexpr int YTetes = 283;
 constexpr std::array<int, NbLignes> XTetes{65, 92, 119, 146, 173};
 constexpr std::array<int, NbLignes> XCellules{69, 96, 125, 153, 177};
 constexpr std::array<int, RangRepartition::Nombre> YCellules{298, 315, 333, 350, 373};
-constexpr int DroiteGrille = 212;
 // Row heads end here, left of the grid, unless the widest would then start
 // off the window.
 constexpr int DroiteTetesRang = 51;
@@ -46,7 +46,8 @@ constexpr int MargeGauche = 2;
 Gabarit gabaritEquipe() {
   Gabarit g;
   for (std::size_t c = 0; c < XColonnes.size(); ++c)
-    g.largeurs.push_back(c + 1 < XColonnes.size() ? XColonnes[c + 1] - XColonnes[c] : LargeurNiv);
+    g.largeurs.push_back(c + 1 < XColonnes.size() ? XColonnes[c + 1] - XColonnes[c]
+                                                  : TailleDessin.width() - XColonnes[c]);
   for (std::size_t r = 0; r < YRangees.size(); ++r)
     g.hauteurs.push_back(r + 1 < YRangees.size() ? YRangees[r + 1] - YRangees[r] : HauteurRangee);
   g.hauteurTitres = YRangees[0] - YTitres;
@@ -56,7 +57,8 @@ Gabarit gabaritEquipe() {
 Gabarit gabaritGrille() {
   Gabarit g;
   for (std::size_t l = 0; l < XTetes.size(); ++l)
-    g.largeurs.push_back((l + 1 < XTetes.size() ? XTetes[l + 1] : DroiteGrille) - XTetes[l]);
+    g.largeurs.push_back((l + 1 < XTetes.size() ? XTetes[l + 1] : TailleDessin.width()) -
+                         XTetes[l]);
   for (std::size_t r = 0; r < YCellules.size(); ++r)
     g.hauteurs.push_back(r + 1 < YCellules.size() ? YCellules[r + 1] - YCellules[r]
                                                   : HauteurRangee + 2);
@@ -91,7 +93,8 @@ void TVisuaJournee::creerEquipe() {
   NEquipe = etiquette(panneau_, QStringLiteral("NEquipe"), {33, 17}, QStringLiteral("Equipe : "),
                       police(QStringLiteral("Comic Sans MS"), 19, QFont::SansSerif, Gras), Jaune);
   ombrer(NEquipe);
-  modeleEquipe_ = new ModeleJournee(this);
+  modeleEquipe_ = new ModeleJournee(
+      XColonnes[ColonneJournee::Niv] - XColonnes[ColonneJournee::Nom] - MargeNom, this);
   equipe_ = new TableauDessin(panneau_, modeleEquipe_, gabaritEquipe());
   equipe_->setObjectName(QStringLiteral("Equipe"));
   equipe_->setAccessibleName(QStringLiteral("Equipe"));

@@ -51,7 +51,8 @@ TVisualisation::TVisualisation(QWidget* parent) : QWidget(parent) {
   setFont(police(QStringLiteral("Lucida Sans"), 10, QFont::SansSerif, Italique));
   panneau_ = panneauArgent(this, TailleDessin);
   creerEntete();
-  modele_ = new ModeleEquipe(this);
+  modele_ = new ModeleEquipe(
+      XColonnes[ColonneEquipe::niv] - XColonnes[ColonneEquipe::Nom] - MargeNom, this);
   tableau_ = new TableauDessin(panneau_, modele_, gabaritEquipe());
   tableau_->setObjectName(QStringLiteral("Joueurs"));
   tableau_->setAccessibleName(QStringLiteral("Joueurs"));
@@ -66,7 +67,7 @@ TVisualisation::TVisualisation(QWidget* parent) : QWidget(parent) {
 }
 
 void TVisualisation::creerEntete() {
-  const QFont f = ModeleEquipe::policeEtiquette();
+  const QFont f = policeEtiquette();
   NEquipe = etiquette(panneau_, QStringLiteral("NEquipe"), {44, 15}, QStringLiteral("Equipe : "),
                       police(QStringLiteral("Comic Sans MS"), 19, QFont::SansSerif, Gras), Jaune);
   ombrer(NEquipe);
