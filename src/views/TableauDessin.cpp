@@ -256,11 +256,12 @@ void TableauDessin::keyPressEvent(QKeyEvent* e) {
     emit choisi(rangee_);
     return;
   }
-  const int depart = std::max(rangee_, 0);
-  int r = rangee_ < 0 ? 0 : rangee_, c = colonne_;
+  // From no row yet, any move starts on the first.
+  const bool aucune = rangee_ < 0;
+  int r = std::max(rangee_, 0), c = colonne_;
   switch (e->key()) {
-    case Qt::Key_Up: r = rangee_ < 0 ? 0 : depart - 1; break;
-    case Qt::Key_Down: r = rangee_ < 0 ? 0 : depart + 1; break;
+    case Qt::Key_Up: r = aucune ? 0 : rangee_ - 1; break;
+    case Qt::Key_Down: r = aucune ? 0 : rangee_ + 1; break;
     case Qt::Key_Home: r = 0; break;
     case Qt::Key_End: r = rangees() - 1; break;
     // Every row is in view: a page goes to the first or the last.
