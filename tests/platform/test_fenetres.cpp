@@ -27,7 +27,34 @@ struct Zone : ::testing::Test {
   }
 };
 
+// A document that asks for a width of its own.
+struct Large : QWidget {
+  int largeur;
+  explicit Large(int l) : largeur(l) {}
+  QSize sizeHint() const override { return {largeur, 100}; }
+};
+
 }  // namespace
+
+// A sheet and its entry side by side: each shows whole when the area allows.
+TEST_F(Zone, SideBySideEachWindowGetsTheWidthItAsksWhenTheAreaAllows) {
+  auto* etroite = ajouterDocument(zone, new Large(200), false);
+  auto* large = ajouterDocument(zone, new Large(500), false);
+  mosaiqueVerticale(zone);
+  const int w = zone.viewport()->width();
+  ASSERT_GE(w, etroite->sizeHint().width() + large->sizeHint().width());
+  EXPECT_GE(etroite->width(), etroite->sizeHint().width());
+  EXPECT_GE(large->width(), large->sizeHint().width());
+  EXPECT_EQ(large->width() - etroite->width(),
+            large->sizeHint().width() - etroite->sizeHint().width());
+  EXPECT_EQ(large->geometry().right() + 1, w);
+
+  zone.resize(400, 600);
+  mosaiqueVerticale(zone);
+  EXPECT_GT(large->width(), 2 * etroite->width()) << "too narrow: widths follow what they ask";
+  EXPECT_EQ(etroite->geometry().right() + 1, large->geometry().left());
+  EXPECT_EQ(large->geometry().right() + 1, zone.viewport()->width());
+}
 
 TEST_F(Zone, VerticalTilingPutsWindowsSideBySideFullHeight) {
   const auto f = ouvrir(3, true);
