@@ -118,11 +118,12 @@ Tfenzbk::Tfenzbk(QStringList arguments, QWidget* parent)
   setObjectName(QStringLiteral("fenzbk"));
   setWindowTitle(QStringLiteral("ZBK Util \"zoviv\""));
   setWindowIcon(icone("zoviv"));
-  // Wide enough for a team sheet and its entry window side by side.
+  // Wide enough for a team sheet and its entry window, with its line-up board,
+  // side by side.
   const QRect ecran = QGuiApplication::primaryScreen()
                           ? QGuiApplication::primaryScreen()->availableGeometry()
                           : QRect(0, 0, 1024, 768);
-  resize(std::min(1160, ecran.width()), std::min(720, ecran.height()));
+  resize(std::min(1310, ecran.width()), std::min(720, ecran.height()));
   setAcceptDrops(true);
   createActions();
   createMenus();
