@@ -11,7 +11,9 @@
 // and the "plateforme" line of the context says so.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 
 #include <QAction>
 #include <QApplication>
@@ -65,10 +67,34 @@ double mediane(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Wall-clock milliseconds of a process run to its end, with the first paint
-// ending it (`fin`: "feuille" to wait for a team sheet); negative if it
-// failed.
-double duree(std::vector<std::string> arguments, const char* fin = "fenetre") {
+// Milliseconds on the clock and of processor (all the process's threads, the
+// display server's excluded): on a shared machine the clock also counts the
+// waits for a core.
+struct Temps {
+  double mur = -1;
+  double cpu = -1;
+};
+
+struct Series {
+  std::vector<double> mur, cpu;
+  void ajouter(Temps t) {
+    mur.push_back(t.mur);
+    cpu.push_back(t.cpu);
+  }
+  bool echec() const {
+    return std::any_of(mur.begin(), mur.end(), [](double d) { return d < 0; });
+  }
+};
+
+double processeurMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// A process run to its end, with the first paint ending it (`fin`:
+// "feuille" to wait for a team sheet); negative if it failed.
+Temps duree(std::vector<std::string> arguments, const char* fin = "fenetre") {
   std::vector<char*> argv;
   for (auto& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -80,11 +106,16 @@ double duree(std::vector<std::string> arguments, const char* fin = "fenetre") {
   QElapsedTimer chrono;
   chrono.start();
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), env.data()) != 0) return -1;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), env.data()) != 0) return {};
   int etat = 0;
-  waitpid(pid, &etat, 0);
+  rusage usage{};
+  wait4(pid, &etat, 0, &usage);
   const double ms = static_cast<double>(chrono.nsecsElapsed()) / 1e6;
-  return WIFEXITED(etat) && WEXITSTATUS(etat) == 0 ? ms : -1;
+  const auto enMs = [](timeval t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
+  if (!WIFEXITED(etat) || WEXITSTATUS(etat) != 0) return {};
+  return {ms, enMs(usage.ru_utime) + enMs(usage.ru_stime)};
 }
 
 // The program itself as a user starts it, in turn with the windows it is
@@ -98,22 +129,27 @@ void Demarrage(benchmark::State& etat) {
   const QJsonArray taille = QJsonDocument::fromJson(f.readAll()).object()[u"taille"].toArray();
   const std::string dimensions =
       std::to_string(taille[0].toInt()) + "x" + std::to_string(taille[1].toInt());
-  std::vector<double> nu, plancher, cadre, equipe;
+  Series nu, plancher, cadre, equipe;
   for (auto _ : etat) {
-    nu.push_back(duree({cible, "nu", dimensions}));
-    plancher.push_back(duree({cible, "plancher", Arbre}));
-    cadre.push_back(duree({zoviv}));
-    equipe.push_back(duree({zoviv, Equipe}, "feuille"));
+    nu.ajouter(duree({cible, "nu", dimensions}));
+    plancher.ajouter(duree({cible, "plancher", Arbre}));
+    cadre.ajouter(duree({zoviv}));
+    equipe.ajouter(duree({zoviv, Equipe}, "feuille"));
   }
   for (const auto* v : {&nu, &plancher, &cadre, &equipe})
-    if (std::any_of(v->begin(), v->end(), [](double d) { return d < 0; }))
-      return etat.SkipWithError("a run failed");
-  etat.counters["QMainWindow_ms"] = mediane(nu);
-  etat.counters["plancher_ms"] = mediane(plancher);
-  etat.counters["cadre_ms"] = mediane(cadre);
-  etat.counters["cadre_equipe_ms"] = mediane(equipe);
-  etat.counters["cadre_sur_plancher"] = mediane(cadre) / mediane(plancher);
-  etat.counters["cadre_sur_QMainWindow"] = mediane(cadre) / mediane(nu);
+    if (v->echec()) return etat.SkipWithError("a run failed");
+  etat.counters["QMainWindow_ms"] = mediane(nu.mur);
+  etat.counters["plancher_ms"] = mediane(plancher.mur);
+  etat.counters["cadre_ms"] = mediane(cadre.mur);
+  etat.counters["cadre_equipe_ms"] = mediane(equipe.mur);
+  etat.counters["cadre_sur_plancher"] = mediane(cadre.mur) / mediane(plancher.mur);
+  etat.counters["cadre_sur_QMainWindow"] = mediane(cadre.mur) / mediane(nu.mur);
+  etat.counters["QMainWindow_cpu_ms"] = mediane(nu.cpu);
+  etat.counters["plancher_cpu_ms"] = mediane(plancher.cpu);
+  etat.counters["cadre_cpu_ms"] = mediane(cadre.cpu);
+  etat.counters["cadre_equipe_cpu_ms"] = mediane(equipe.cpu);
+  etat.counters["cadre_sur_plancher_cpu"] = mediane(cadre.cpu) / mediane(plancher.cpu);
+  etat.counters["cadre_sur_QMainWindow_cpu"] = mediane(cadre.cpu) / mediane(nu.cpu);
 }
 BENCHMARK(Demarrage)->Unit(benchmark::kMillisecond)->Iterations(31);
 
@@ -132,21 +168,22 @@ class Banc : public QObject {
   ~Banc() override { qApp->removeEventFilter(this); }
 
   // Runs the command `action` choosing `fichier`, until the new window is
-  // painted and flushed; milliseconds.
-  double ouvrir(const char* action, const std::string& fichier) {
+  // painted and flushed.
+  Temps ouvrir(const char* action, const std::string& fichier) {
     plateforme.ouvertures.push_back(QString::fromStdString(fichier));
     const auto avant = cadre.findChildren<QMdiSubWindow*>();
+    const double processeur = processeurMs();
     QElapsedTimer chrono;
     chrono.start();
     cadre.findChild<QAction*>(QLatin1String(action))->trigger();
     nouvelle_ = nullptr;
     for (QMdiSubWindow* f : cadre.findChildren<QMdiSubWindow*>())
       if (!avant.contains(f)) nouvelle_ = f;
-    if (!nouvelle_) return -1;
+    if (!nouvelle_) return {};
     peinte_ = false;
     while (!peinte_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QGuiApplication::sync();
-    return static_cast<double>(chrono.nsecsElapsed()) / 1e6;
+    return {static_cast<double>(chrono.nsecsElapsed()) / 1e6, processeurMs() - processeur};
   }
 
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -165,20 +202,22 @@ class Banc : public QObject {
 };
 
 void Ouvrir(benchmark::State& etat, const char* action, const std::string& fichier) {
-  std::vector<double> premier, cinquantieme;
+  Series premier, cinquantieme;
   for (auto _ : etat) {
     Banc banc;
-    std::vector<double> t;
-    for (int k = 0; k < 50; ++k) t.push_back(banc.ouvrir(action, fichier));
-    if (std::any_of(t.begin(), t.end(), [](double d) { return d < 0; }))
-      return etat.SkipWithError("no window opened");
-    premier.push_back(t.front());
-    cinquantieme.push_back(t.back());
+    Series t;
+    for (int k = 0; k < 50; ++k) t.ajouter(banc.ouvrir(action, fichier));
+    if (t.echec()) return etat.SkipWithError("no window opened");
+    premier.ajouter({t.mur.front(), t.cpu.front()});
+    cinquantieme.ajouter({t.mur.back(), t.cpu.back()});
   }
-  etat.counters["premier_froid_ms"] = premier.front();  // the process's first
-  etat.counters["premier_ms"] = mediane(premier);
-  etat.counters["cinquantieme_ms"] = mediane(cinquantieme);
-  etat.counters["rapport"] = mediane(cinquantieme) / mediane(premier);
+  etat.counters["premier_froid_ms"] = premier.mur.front();  // the process's first
+  etat.counters["premier_ms"] = mediane(premier.mur);
+  etat.counters["cinquantieme_ms"] = mediane(cinquantieme.mur);
+  etat.counters["rapport"] = mediane(cinquantieme.mur) / mediane(premier.mur);
+  etat.counters["premier_cpu_ms"] = mediane(premier.cpu);
+  etat.counters["cinquantieme_cpu_ms"] = mediane(cinquantieme.cpu);
+  etat.counters["rapport_cpu"] = mediane(cinquantieme.cpu) / mediane(premier.cpu);
 }
 BENCHMARK_CAPTURE(Ouvrir, feuille_equipe, "OuvrirEquipeIni1", Equipe)
     ->Unit(benchmark::kMillisecond)
@@ -205,7 +244,7 @@ int feuillesOuvertes() {
   Banc banc;
   const long debut = rssKio();
   for (int k = 1; k <= 50; ++k) {
-    if (banc.ouvrir("OuvrirEquipeIni1", Equipe) < 0) return 1;
+    if (banc.ouvrir("OuvrirEquipeIni1", Equipe).mur < 0) return 1;
     if (k == 1 || k == 10 || k == 50) std::printf("%d %ld\n", k, rssKio() - debut);
   }
   return 0;
