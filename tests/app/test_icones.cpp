@@ -3,6 +3,7 @@
 // never loads QtSvg.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
@@ -127,6 +128,23 @@ TEST(Icones, TheProgramAndItsWindowsNeverLoadQtSvg) {
   ASSERT_FALSE(cartes.empty());
   EXPECT_EQ(cartes.find("libQt6Svg"), std::string::npos);
   EXPECT_EQ(cartes.find("libqsvg"), std::string::npos);  // the image and icon plugins
+}
+
+// The program claims the PNG format for reading only: pictures are still
+// written as PNG, and read back the same.
+TEST(Icones, PngFilesAreStillWrittenAndReadBack) {
+  QImage image(7, 5, QImage::Format_ARGB32);
+  image.fill(QColor(0x80, 0x00, 0x00, 0xC0));
+  image.setPixelColor(3, 2, Qt::green);
+  QByteArray octets;
+  QBuffer tampon(&octets);
+  ASSERT_TRUE(tampon.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(image.save(&tampon, "PNG"));
+  EXPECT_TRUE(octets.startsWith("\x89PNG"));
+  const QImage relue = QImage::fromData(octets, "PNG");
+  EXPECT_EQ(relue.convertToFormat(QImage::Format_ARGB32), image);
+  EXPECT_EQ(QImage::fromData(octets).size(), image.size());  // format guessed
+  EXPECT_TRUE(QImage::fromData(QByteArray("pas une image"), "PNG").isNull());
 }
 
 TEST(Icones, TheProgramIsNotLinkedWithQtSvg) {
