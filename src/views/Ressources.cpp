@@ -1,7 +1,7 @@
 #include "Ressources.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -20,13 +20,19 @@ QPixmap png(const QString& fichier) {
 }  // namespace
 
 QIcon iconeRendue(const QString& chemin) {
-  const QFileInfo nom(chemin);
-  const QString debut = nom.fileName() + u'-';
-  const QDir dossier = nom.dir();
+  const qsizetype barre = chemin.lastIndexOf(u'/');
+  const QString dossier = chemin.left(barre + 1);
+  const QString debut = chemin.sliced(barre + 1) + u'-';
+  // Each folder listed once, and without a name filter, which would compile
+  // a regular expression at every icon.
+  static QHash<QString, QStringList> fichiers;
+  auto liste = fichiers.find(dossier);
+  if (liste == fichiers.end())
+    liste = fichiers.insert(dossier, QDir(dossier).entryList(QDir::Files, QDir::Name));
   QIcon icone;
-  for (const QString& fichier :
-       dossier.entryList({debut + QStringLiteral("*.png")}, QDir::Files, QDir::Name))
-    icone.addPixmap(png(dossier.filePath(fichier)));
+  for (const QString& fichier : *liste)
+    if (fichier.startsWith(debut) && fichier.endsWith(u".png"))
+      icone.addPixmap(png(dossier + fichier));
   return icone;
 }
 
