@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshot: zoviv on the example team in a virtual X
 # display, the entry started ("OUI" to "Voulez-vous saisir une équipe?"), so
-# that the team sheet and the entry window stand side by side.
+# that the team sheet and the entry window stand side by side, and the first
+# four footballers typed, so that the line-up board shows them.
 #   scripts/capture_ecran.sh [BUILD_DIR] [OUT.png]     (build, docs/zoviv.png)
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,6 +35,15 @@ question=$(timeout 20 xdotool search --sync --onlyvisible --name '^Création Equ
 xdotool windowfocus "$question" key Return
 cadre=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZBK Util' | head -n 1)
 sleep 2 # the sheets' first paint
+# Home, no offside trap; then each footballer: position letter, Enter, the
+# first letters of his name (completed), Enter.
+xdotool key --delay 200 space Down space
+for joueur in "g jean-p" "l xav" "d st" "d herv"; do
+  xdotool key --delay 200 "${joueur%% *}" Return
+  xdotool type --delay 100 "${joueur#* }"
+  xdotool key --delay 200 Return
+done
+sleep 1
 mkdir -p "$(dirname "$sortie")"
 import -window "$cadre" "$sortie"
 echo "Capture enregistrée : $sortie"
