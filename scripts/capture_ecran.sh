@@ -23,7 +23,7 @@ unset WAYLAND_DISPLAY
 n=90
 while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
 export DISPLAY=:$n
-Xvfb "$DISPLAY" -screen 0 1280x760x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$DISPLAY" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 programme=""
 trap 'kill $programme $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$bac"' EXIT
