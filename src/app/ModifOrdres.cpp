@@ -1,13 +1,18 @@
 #include "ModifOrdres.h"
 
+#include <unistd.h>
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "entry/saisieJ.h"
 #include "formats/Chargeur.h"
 #include "formats/Erreurs.h"
 #include "platform/Garde.h"
+#include "platform/NomSysteme.h"
 #include "platform/Plateforme.h"
 #include "rules/Modification.h"
 #include "zbkprinc.h"
@@ -19,7 +24,7 @@ namespace {
 const QString FiltreEquipes = QStringLiteral("Equipe Ini (*.zbki, *.zbi)|*.zbki;*.zbi");
 
 std::string systeme(const QString& chemin) {
-  return QFile::encodeName(chemin).toStdString();
+  return nomVersSysteme(chemin).toStdString();
 }
 
 std::optional<std::string> nomDeLEquipe(const QString& chemin) {
@@ -69,13 +74,29 @@ QStringList equipesDesOrdres(const std::string& nomEquipe,
   return trouves;
 }
 
+// Listed by their bytes: QDir loses those of a Latin-1 name, and the file
+// could no longer be read.
 std::vector<FichierEquipe> fichiersEquipe(const QString& dossier) {
+  namespace fs = std::filesystem;
+  const QString absolu = QFileInfo(dossier).absoluteFilePath();
+  QStringList noms;
+  std::error_code erreur;
+  for (fs::directory_iterator it(systeme(absolu), erreur), fin; !erreur && it != fin;
+       it.increment(erreur)) {
+    const QString nom = nomDepuisSysteme(QByteArray::fromStdString(it->path().filename().string()));
+    const bool equipe = nom.endsWith(QStringLiteral(".zbki"), Qt::CaseInsensitive) ||
+                        nom.endsWith(QStringLiteral(".zbi"), Qt::CaseInsensitive);
+    std::error_code e;
+    if (equipe && it->is_regular_file(e) && ::access(it->path().c_str(), R_OK) == 0) noms << nom;
+  }
+  std::sort(noms.begin(), noms.end(), [](const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+  });
   std::vector<FichierEquipe> fichiers;
-  const QFileInfoList liste =
-      QDir(dossier).entryInfoList({QStringLiteral("*.zbki"), QStringLiteral("*.zbi")},
-                                  QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
-  for (const QFileInfo& f : liste)
-    fichiers.push_back({f.absoluteFilePath(), nomDeLEquipe(f.absoluteFilePath())});
+  for (const QString& nom : noms) {
+    const QString chemin = QDir::cleanPath(absolu + QLatin1Char('/') + nom);
+    fichiers.push_back({chemin, nomDeLEquipe(chemin)});
+  }
   return fichiers;
 }
 

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
@@ -23,6 +22,7 @@
 #include "platform/Documents.h"
 #include "platform/Dossiers.h"
 #include "platform/Garde.h"
+#include "platform/NomSysteme.h"
 #include "platform/Plateforme.h"
 #include "platform/Texte.h"
 
@@ -695,7 +695,7 @@ TSaisieMatch::Issue TSaisieMatch::FinSaisie() {
   if (!chemin) return Issue::Annulee;
   // The whole path: cut at 255 characters, a path into a deep folder would
   // name another file.
-  EcritEquipeMatch(etat_.equipe, QFile::encodeName(*chemin).toStdString());
+  EcritEquipeMatch(etat_.equipe, nomVersSysteme(*chemin).toStdString());
   terminee_ = true;
   ordresEnregistres(window(), *chemin);
   fermerDocument(feuille_.data());

@@ -1,7 +1,7 @@
 #include "Courriel.h"
 
+#include <unistd.h>
 #include <QClipboard>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
@@ -10,10 +10,12 @@
 #include <QStandardPaths>
 #include <QWidget>
 #include <utility>
+#include <vector>
 
 #include "Dossiers.h"
 #include "FichiersRecents.h"
 #include "Garde.h"
+#include "NomSysteme.h"
 #include "Plateforme.h"
 #include "Reglages.h"
 #include "Texte.h"
@@ -24,6 +26,20 @@ namespace zbk {
 namespace {
 
 const QString CleAdresse = QStringLiteral("courriel/maitreDuJeu");
+
+// The program and its arguments as the bytes the system gave: QProcess
+// would turn those of a Latin-1 name into '?', and the mail program would
+// not find the file to attach.
+struct LigneSysteme {
+  std::vector<QByteArray> octets;
+  std::vector<char*> argv;
+  LigneSysteme(const QString& programme, const QStringList& arguments) {
+    octets.push_back(nomVersSysteme(programme));
+    for (const QString& a : arguments) octets.push_back(nomVersSysteme(a));
+    for (QByteArray& o : octets) argv.push_back(o.data());
+    argv.push_back(nullptr);
+  }
+};
 
 class LanceurProcessus : public Lanceur {
  public:
@@ -59,6 +75,11 @@ class LanceurProcessus : public Lanceur {
                          terminer(QStringLiteral("%1 n'a pas pu être lancé").arg(programme));
                      });
     processus->setProcessChannelMode(QProcess::ForwardedChannels);
+    // In the child, just before QProcess's own exec: only exec itself runs
+    // there. Should it fail, QProcess's exec fails alike and says so.
+    auto ligne = std::make_shared<const LigneSysteme>(chemin, arguments);
+    processus->setChildProcessModifier(
+        [ligne] { ::execve(ligne->argv[0], ligne->argv.data(), environ); });
     processus->start(chemin, arguments);
   }
 };
@@ -76,7 +97,7 @@ void signalerEchec(QWidget* parent, const QString& chemin, const QString& echec)
 
 QString nomEquipe(const QString& chemin) {
   TEquipeMatch ordres{};
-  LitEquipeMatch(QFile::encodeName(chemin).toStdString(), ordres);
+  LitEquipeMatch(nomVersSysteme(chemin).toStdString(), ordres);
   return depuis1252(ordres.NomEquipe.texte());
 }
 

@@ -1,8 +1,11 @@
 #include "Dossiers.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 
+#include "NomSysteme.h"
 #include "Reglages.h"
 
 namespace zbk {
@@ -19,14 +22,17 @@ QString cle(Genre genre) {
   return {};
 }
 
+// By the bytes: QFileInfo cannot find a folder with a Latin-1 name.
 bool existe(const QString& dossier) {
-  return !dossier.isEmpty() && QFileInfo(dossier).isDir();
+  struct stat st {};
+  return !dossier.isEmpty() && ::stat(nomVersSysteme(dossier).constData(), &st) == 0 &&
+         S_ISDIR(st.st_mode);
 }
 
 }  // namespace
 
 QString dossierOuverture(Genre genre, const QString& defaut) {
-  if (const QString dernier = reglages()->value(cle(genre)).toString(); existe(dernier))
+  if (const QString dernier = nomDeValeur(reglages()->value(cle(genre))); existe(dernier))
     return dernier;
   if (existe(defaut)) return defaut;
   return QDir::homePath();
@@ -34,7 +40,7 @@ QString dossierOuverture(Genre genre, const QString& defaut) {
 
 void noterDossier(Genre genre, const QString& chemin) {
   if (genre == Genre::Aucun || chemin.isEmpty()) return;
-  reglages()->setValue(cle(genre), QFileInfo(chemin).absolutePath());
+  reglages()->setValue(cle(genre), valeurDeNom(QFileInfo(chemin).absolutePath()));
 }
 
 QString nomOrdresPropose(const QString& cheminEquipe, const QDate& jour) {

@@ -11,13 +11,27 @@ namespace {
 const QString Cle = QStringLiteral("fichiersRecents");
 
 void ecrire(const QStringList& liste) {
-  reglages()->setValue(Cle, liste);
+  QVariantList valeurs;
+  for (const QString& nom : liste) valeurs << valeurDeNom(nom);
+  reglages()->setValue(Cle, valeurs);
+}
+
+// A list of one is read back as its one value.
+QVariantList valeurs(const QVariant& lue) {
+  if (lue.typeId() == QMetaType::QVariantList) return lue.toList();
+  if (lue.typeId() == QMetaType::QStringList) {
+    QVariantList l;
+    for (const QString& nom : lue.toStringList()) l << nom;
+    return l;
+  }
+  return lue.isValid() ? QVariantList{lue} : QVariantList{};
 }
 
 }  // namespace
 
 QStringList fichiersRecents() {
-  QStringList liste = reglages()->value(Cle).toStringList();
+  QStringList liste;
+  for (const QVariant& v : valeurs(reglages()->value(Cle))) liste << nomDeValeur(v);
   liste.removeAll(QString());
   // A list edited by hand may be longer.
   return liste.mid(0, NombreFichiersRecents);

@@ -12,4 +12,10 @@ namespace zbk {
 QString cheminReglages();
 std::unique_ptr<QSettings> reglages();
 
+// A file or folder name as a setting's value, and back: a name that is not
+// valid text (a Latin-1 name) is kept as its bytes, which a text value would
+// turn into '?'.
+QVariant valeurDeNom(const QString& nom);
+QString nomDeValeur(const QVariant& valeur);
+
 }  // namespace zbk

@@ -15,6 +15,7 @@
 #include "formats/Chargeur.h"
 #include "platform/Brouillons.h"
 #include "platform/Documents.h"
+#include "platform/NomSysteme.h"
 #include "platform/Texte.h"
 #include "rules/Brouillon.h"
 
@@ -108,7 +109,12 @@ struct ModifOrdres : ::testing::Test {
     traiterEvenements();
     ASSERT_TRUE(saisies().isEmpty());
     ASSERT_TRUE(c.plateforme.messages.isEmpty()) << c.plateforme.messages.join('\n').toStdString();
-    ASSERT_EQ(lireFichier(chemin.toStdString()).size(), TEquipeMatch::Taille);
+    ASSERT_EQ(lireFichier(systeme(chemin)).size(), TEquipeMatch::Taille);
+  }
+
+  static std::string systeme(const QString& chemin) { return nomVersSysteme(chemin).toStdString(); }
+  static QString nomSysteme(const std::string& octets) {
+    return nomDepuisSysteme(QByteArray::fromStdString(octets));
   }
 
   // The orders opened for a change: the entry it opened.
@@ -344,6 +350,39 @@ TEST_F(ModifOrdres, ADraftOfTheTeamIsOfferedFirst) {
   }
 }
 
+TEST_F(ModifOrdres, Latin1NamesAreFoundChangedAndSavedByTheirBytes) {
+  // An older folder and team file named in Latin-1, the orders beside.
+  const std::string dossier = c.dossier / "\xe9quipes";
+  std::filesystem::create_directory(dossier);
+  std::filesystem::rename(systeme(equipe), dossier + "/\xe9quipe.zbki");
+  equipe = nomSysteme(dossier + "/\xe9quipe.zbki");
+  const QDate jour = QDate::currentDate();
+  const QString ordres = nomSysteme(dossier + "/\xe9quipe-j12.ord");
+  saisir(Domicile, ordres);
+  ASSERT_EQ(c.plateforme.demandesSauvegarde.size(), 1u);
+  // Beside the team file, the folder's bytes kept.
+  const auto date = [&](const QDate& j) {
+    return nomSysteme(dossier + "/\xe9quipe-" + j.toString(Qt::ISODate).toStdString() + ".ord");
+  };
+  const QString propose = c.plateforme.demandesSauvegarde[0].nomPropose;
+  EXPECT_TRUE(propose == date(jour) || propose == date(QDate::currentDate())) << systeme(propose);
+  const std::vector<unsigned char> avant = lireFichier(systeme(ordres));
+
+  TSaisieMatch* s = modifier(ordres);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->cheminEquipe(), equipe);
+  EXPECT_TRUE(c.plateforme.demandesOuverture.empty()) << "the team file is found beside";
+  EXPECT_TRUE(c.plateforme.erreurs.isEmpty()) << c.plateforme.erreurs.join('\n').toStdString();
+  confirmer(Pilote(s), ordres);
+  EXPECT_TRUE(saisies().isEmpty());
+  EXPECT_EQ(c.plateforme.demandesSauvegarde.back().nomPropose, ordres);
+  EXPECT_EQ(lireFichier(systeme(ordres)), avant);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier),
+                          std::filesystem::directory_iterator()),
+            2)
+      << "no file under a name of lost bytes";
+}
+
 // Which team file: the one beside the orders whose team they name, or the
 // manager's pick when there is none or more than one.
 struct CasRecherche {
@@ -436,13 +475,17 @@ TEST(EquipesDesOrdres, ReadsTheTeamFilesOfAFolderInNameOrder) {
   ecrireFichier(d / "d.ord", octets(TEquipeMatch{}));
   ecrireFichier(d / "e.txt", octets(e));
   std::filesystem::create_directory(d.chemin() / "f.zbki");
+  ecrireFichier(d / "\xe9quipe.zbki", octets(e));
   const std::vector<FichierEquipe> lus =
       fichiersEquipe(QString::fromStdString(d.chemin().string()));
-  ASSERT_EQ(lus.size(), 3u);
+  ASSERT_EQ(lus.size(), 4u);
   EXPECT_EQ(QFileInfo(lus[0].chemin).fileName(), "a.zbki");
   EXPECT_EQ(lus[0].nomEquipe, "Racing Club");
   EXPECT_EQ(QFileInfo(lus[1].chemin).fileName(), "b.ZBI");
   EXPECT_EQ(lus[1].nomEquipe, "Olympique de Zoviv");
   EXPECT_EQ(QFileInfo(lus[2].chemin).fileName(), "c.zbi");
   EXPECT_EQ(lus[2].nomEquipe, std::nullopt);
+  // A Latin-1 name, read by its bytes.
+  EXPECT_EQ(lus[3].chemin, nomDepuisSysteme(QByteArray::fromStdString(d / "\xe9quipe.zbki")));
+  EXPECT_EQ(lus[3].nomEquipe, "Racing Club");
 }

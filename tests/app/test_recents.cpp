@@ -8,6 +8,7 @@
 
 #include "Cadre.h"
 #include "examples/Exemple.h"
+#include "platform/NomSysteme.h"
 
 using namespace zbk;
 using namespace zbk::test;
@@ -24,7 +25,7 @@ struct Recents : ::testing::Test {
       ecrireFichier(chemin, octets(equipeExemple()));
     else
       ecrireFichier(chemin, octets(TEquipeMatch{}));
-    return QString::fromStdString(chemin);
+    return nomDepuisSysteme(QByteArray::fromStdString(chemin));
   }
   void declencher(Tfenzbk& f, const char* nom) {
     f.commandeNommee(QLatin1String(nom))->trigger();
@@ -123,4 +124,26 @@ TEST_F(Recents, AtMostEightAndAVanishedFileIsRemovedByName) {
   effacer->trigger();
   EXPECT_TRUE(entrees(c.fenetre).empty());
   EXPECT_FALSE(Tfenzbk().findChild<QAction*>(QStringLiteral("EffacerRecents1"))->isEnabled());
+}
+
+TEST_F(Recents, ALatin1NameIsKeptByItsBytesAndOpensAgain) {
+  const QString ordres = fichier("\xe9quipes/j\xe9.ord");
+  c.plateforme.ouvertures = {ordres};
+  declencher(c.fenetre, "OuvrirEquipeMatch1");
+  ASSERT_EQ(c.documents().size(), 1);
+
+  Tfenzbk seconde;
+  using E = std::vector<std::pair<QString, QString>>;
+  EXPECT_EQ(entrees(seconde), (E{{"jé.ord", ordres}}));
+  c.plateforme.demandesOuverture.clear();
+  declencher(seconde, "OuvrirEquipeMatch1");
+  ASSERT_EQ(c.plateforme.demandesOuverture.size(), 1u);
+  EXPECT_EQ(c.plateforme.demandesOuverture[0].dossierOuSuffixe,
+            nomDepuisSysteme(QByteArray::fromStdString(c.dossier / "\xe9quipes")));
+
+  entree(seconde, QStringLiteral("jé.ord"))->trigger();
+  traiterEvenements();
+  EXPECT_EQ(seconde.zone()->subWindowList().size(), 1);
+  EXPECT_TRUE(c.plateforme.messages.isEmpty()) << c.plateforme.messages.join('\n').toStdString();
+  EXPECT_TRUE(c.plateforme.erreurs.isEmpty()) << c.plateforme.erreurs.join('\n').toStdString();
 }

@@ -11,6 +11,7 @@
 #include "formats/Erreurs.h"
 #include "formats/Records.h"
 #include "platform/Courriel.h"
+#include "platform/NomSysteme.h"
 #include "platform/Texte.h"
 #include "support/LanceurTest.h"
 #include "support/PlateformeTest.h"
@@ -28,7 +29,7 @@ struct Ordres {
   explicit Ordres(const QString& equipe, const char* nom = "j12.ord") {
     TEquipeMatch ordres{};
     ordres.NomEquipe.fixer(vers1252(equipe));
-    chemin = QString::fromStdString(dossier / nom);
+    chemin = nomDepuisSysteme(QByteArray::fromStdString(dossier / nom));
     ecrireFichier(dossier / nom, octets(ordres));
   }
 };
@@ -41,20 +42,21 @@ struct CheminProgrammes {
   ~CheminProgrammes() { qputenv("PATH", avant); }
   QString journal() const { return QString::fromStdString(dossier / "arguments"); }
   // A fake xdg-email that writes its arguments, one a line, and exits with
-  // `code`.
+  // `code`; like the real one, it fails when the file to attach is not there.
   void fauxProgramme(int code) const {
     const std::string nom = dossier / "xdg-email";
     ecrireFichier(nom, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + journal().toStdString() +
-                           "\"\nexit " + std::to_string(code) + "\n");
+                           "\"\n[ -f \"$4\" ] || exit 9\nexit " + std::to_string(code) + "\n");
     QFile::setPermissions(QString::fromStdString(nom),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 };
 
+// Read by their bytes, as the names were given.
 QStringList lignes(const QString& nom) {
   QFile f(nom);
   if (!f.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  return nomDepuisSysteme(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 }  // namespace
@@ -145,20 +147,25 @@ TEST(Courriel, AnUnreadableOrdersFileIsAnErrorAndSendsNothing) {
 }
 
 TEST(Courriel, TheRealMailProgramIsRunWithTheArgumentsInOrder) {
-  ReglagesTemporaires r;
-  PlateformeTest p;
-  CheminProgrammes programmes;
-  programmes.fauxProgramme(0);
-  Ordres o(QStringLiteral("Olympique Étoile"), "Olympique - j12.ord");
-  QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
-  p.textes = {QStringLiteral("mj@exemple.fr")};
-  envoyerOrdres(nullptr, o.chemin, false);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(programmes.journal()); }, 10000));
-  EXPECT_EQ(lignes(programmes.journal()), (QStringList{"--subject", "Ordres Olympique Étoile",
-                                                       "--attach", o.chemin, "mj@exemple.fr"}));
-  QTest::qWait(50);
-  EXPECT_TRUE(p.messages.isEmpty());
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("avant"));
+  // The file as the mail program must find it: an older Latin-1 name
+  // reaches it by its own bytes.
+  for (const char* nom : {"Olympique - j12.ord", "\xe9quipe - j12.ord"}) {
+    ReglagesTemporaires r;
+    PlateformeTest p;
+    CheminProgrammes programmes;
+    programmes.fauxProgramme(0);
+    Ordres o(QStringLiteral("Olympique Étoile"), nom);
+    QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+    p.textes = {QStringLiteral("mj@exemple.fr")};
+    envoyerOrdres(nullptr, o.chemin, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(programmes.journal()); }, 10000));
+    EXPECT_EQ(lignes(programmes.journal()), (QStringList{"--subject", "Ordres Olympique Étoile",
+                                                         "--attach", o.chemin, "mj@exemple.fr"}))
+        << nom;
+    QTest::qWait(50);
+    EXPECT_TRUE(p.messages.isEmpty()) << p.messages.join('\n').toStdString();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("avant"));
+  }
 }
 
 TEST(Courriel, MissingOrFailingMailProgramSaysSoAndCopiesThePath) {
