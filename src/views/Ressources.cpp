@@ -20,6 +20,10 @@ QPixmap png(const QString& fichier) {
 }  // namespace
 
 QIcon iconeRendue(const QString& chemin) {
+  // Decoded once: every document window shows its kind's icon. Kept to the
+  // end, never destroyed after the application object.
+  static auto* const icones = new QHash<QString, QIcon>;
+  if (const auto deja = icones->constFind(chemin); deja != icones->cend()) return *deja;
   const qsizetype barre = chemin.lastIndexOf(u'/');
   const QString dossier = chemin.left(barre + 1);
   const QString debut = chemin.sliced(barre + 1) + u'-';
@@ -33,6 +37,7 @@ QIcon iconeRendue(const QString& chemin) {
   for (const QString& fichier : *liste)
     if (fichier.startsWith(debut) && fichier.endsWith(u".png"))
       icone.addPixmap(png(dossier + fichier));
+  icones->insert(chemin, icone);
   return icone;
 }
 
