@@ -16,10 +16,7 @@ std::string versSysteme(const QString& chemin) {
 // A byte of an older name that is not UTF-8 is shown as the Latin-1
 // character it was meant to be.
 QString nomAffiche(const QString& chemin) {
-  QString nom = nomDepuisSysteme(QByteArray::fromStdString(NomAffiche(versSysteme(chemin))));
-  for (QChar& c : nom)
-    if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) c = QChar(char16_t(c.unicode() - 0xDC00));
-  return nom;
+  return nomLisible(nomDepuisSysteme(QByteArray::fromStdString(NomAffiche(versSysteme(chemin)))));
 }
 
 Genre genreDe(const Document& document) {

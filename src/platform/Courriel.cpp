@@ -86,7 +86,10 @@ class LanceurProcessus : public Lanceur {
 
 Lanceur* installe = nullptr;
 
-void signalerEchec(QWidget* parent, const QString& chemin, const QString& echec) {
+// A Latin-1 name is shown and copied as it reads: as text, its bytes would
+// turn into replacement marks.
+void signalerEchec(QWidget* parent, const QString& cheminSysteme, const QString& echec) {
+  const QString chemin = nomLisible(cheminSysteme);
   QGuiApplication::clipboard()->setText(chemin);
   plateforme().message(parent,
                        QStringLiteral("Les ordres n'ont pas pu être envoyés par e-mail : %1.\n"

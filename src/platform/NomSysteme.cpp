@@ -58,6 +58,13 @@ QByteArray nomVersSysteme(const QString& nom) {
   return octets;
 }
 
+QString nomLisible(const QString& nom) {
+  QString lisible = nom;
+  for (QChar& c : lisible)
+    if (estOctetEchappe(c.unicode())) c = QChar(char16_t(c.unicode() - Echappe));
+  return lisible;
+}
+
 bool existeSurSysteme(const QString& nom) {
   struct stat st {};
   return !nom.isEmpty() && ::stat(nomVersSysteme(nom).constData(), &st) == 0;

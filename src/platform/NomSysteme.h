@@ -13,6 +13,10 @@ QString nomDepuisSysteme(const QByteArray& octets);
 // The same bytes as QFile::encodeName for every name that is valid text.
 QByteArray nomVersSysteme(const QString& nom);
 
+// The name as a person reads it: each kept byte shown as the Latin-1
+// character it was meant to be. For people only: the system may not know it.
+QString nomLisible(const QString& nom);
+
 // Whether the system knows that name (a file, a folder, anything).
 bool existeSurSysteme(const QString& nom);
 

@@ -172,15 +172,20 @@ TEST(Courriel, MissingOrFailingMailProgramSaysSoAndCopiesThePath) {
   struct Cas {
     bool present;
     const char* raison;
+    const char* nom;
+    const char* lu;  // the name as it reads in the message and the clipboard
   };
-  const Cas cas[] = {{false, "le programme xdg-email est introuvable"},
-                     {true, "xdg-email a échoué (code 3)"}};
+  const Cas cas[] = {{false, "le programme xdg-email est introuvable", "j12.ord", "j12.ord"},
+                     {true, "xdg-email a échoué (code 3)", "j12.ord", "j12.ord"},
+                     {true, "xdg-email a échoué (code 3)", "\xe9quipe.ord", "équipe.ord"}};
   for (const Cas& c : cas) {
     ReglagesTemporaires r;
     PlateformeTest p;
     CheminProgrammes programmes;
     if (c.present) programmes.fauxProgramme(3);
-    Ordres o(QStringLiteral("Les Verts"));
+    Ordres o(QStringLiteral("Les Verts"), c.nom);
+    const QString lu = QString::fromStdString(o.dossier.chemin().string()) + QLatin1Char('/') +
+                       QString::fromUtf8(c.lu);
     QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
     p.textes = {QStringLiteral("mj@exemple.fr")};
     envoyerOrdres(nullptr, o.chemin, false);
@@ -189,7 +194,7 @@ TEST(Courriel, MissingOrFailingMailProgramSaysSoAndCopiesThePath) {
               QStringList{QStringLiteral("Les ordres n'ont pas pu être envoyés par e-mail : %1.\n"
                                          "Le chemin du fichier est copié dans le presse-papiers, "
                                          "pour le joindre à un message :\n%2")
-                              .arg(QString::fromUtf8(c.raison), o.chemin)});
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), o.chemin);
+                              .arg(QString::fromUtf8(c.raison), lu)});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), lu);
   }
 }
