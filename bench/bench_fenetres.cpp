@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -171,13 +172,13 @@ class Banc : public QObject {
   // painted and flushed.
   Temps ouvrir(const char* action, const std::string& fichier) {
     plateforme.ouvertures.push_back(QString::fromStdString(fichier));
-    const auto avant = cadre.findChildren<QMdiSubWindow*>();
+    const auto avant = cadre.zone()->subWindowList();
     const double processeur = processeurMs();
     QElapsedTimer chrono;
     chrono.start();
     cadre.findChild<QAction*>(QLatin1String(action))->trigger();
     nouvelle_ = nullptr;
-    for (QMdiSubWindow* f : cadre.findChildren<QMdiSubWindow*>())
+    for (QMdiSubWindow* f : cadre.zone()->subWindowList())
       if (!avant.contains(f)) nouvelle_ = f;
     if (!nouvelle_) return {};
     peinte_ = false;
