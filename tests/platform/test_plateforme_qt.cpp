@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/NomSysteme.h"
 #include "platform/PlateformeQt.h"
 #include "support/Fichiers.h"
 
@@ -191,6 +192,24 @@ TEST(PlateformeQt, TheSaveDialogStartsOnTheProposedNameInItsFolder) {
   EXPECT_EQ(dossierVu, dossier);
   EXPECT_EQ(nomVu, QStringLiteral("lyon-2026-12-12.ord"));
   EXPECT_EQ(choisi, propose) << "Enter alone accepts the proposed name";
+}
+
+TEST(PlateformeQt, TheSaveDialogGivesBackTheBytesOfAProposedLatin1Name) {
+  PlateformeQt p;
+  test::DossierTemporaire d;
+  const QString dossier = QString::fromStdString(d.chemin().string());
+  const QString propose = dossier + QLatin1Char('/') + nomDepuisSysteme("\xe9quipe-2026-12-12.ord");
+  QTimer::singleShot(0, [&] {
+    auto* champ =
+        QApplication::activeModalWidget()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(champ, nullptr);
+    QTest::keyClick(champ, Qt::Key_Return);
+  });
+  const auto choisi =
+      p.demanderSauvegarde(nullptr, QStringLiteral("Fichier Equipe (*.zbk, *.ord)|*.zbk;*.ord|"),
+                           QStringLiteral("ord"), propose);
+  ASSERT_TRUE(choisi);
+  EXPECT_EQ(nomVersSysteme(*choisi), QByteArray::fromStdString(d / "\xe9quipe-2026-12-12.ord"));
 }
 
 TEST(PlateformeQt, AQuestionAnswersOuiOrNonAndEnterGivesTheDefault) {
