@@ -180,7 +180,7 @@ void Tfenzbk::montrerEquipeMatch(const DocEquipeMatch& doc) {
     garde(this, [&] { surFichier(chemin, [&] { modifierOrdres(*this, chemin); }); });
   });
   connect(feuille, &TVisuaJournee::envoiDemande, this, [this](const QString& chemin) {
-    garde(this, [&] { surFichier(chemin, [&] { envoyerOrdres(this, chemin, false); }); });
+    garde(this, [&] { surFichier(chemin, [&] { envoyerOrdres(this, chemin, true); }); });
   });
 }
 

@@ -283,9 +283,11 @@ void Tfenzbk::ModifierOrdres1Click() {
     surFichier(cheminDe(*d), [&] { modifierOrdres(*this, cheminDe(*d)); });
 }
 
+// Sent on purpose: the address line shows the game master's address
+// remembered, to check or change before the mail program opens.
 void Tfenzbk::EnvoyerOrdres1Click() {
   if (auto d = demander(Genre::EquipeMatch))
-    surFichier(cheminDe(*d), [&] { envoyerOrdres(this, cheminDe(*d), false); });
+    surFichier(cheminDe(*d), [&] { envoyerOrdres(this, cheminDe(*d), true); });
 }
 
 void Tfenzbk::Quitter1Click() {

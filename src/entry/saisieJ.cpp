@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
 #include <QValidator>
+#include <algorithm>
 #include <optional>
 
 #include "platform/Controles.h"
@@ -882,18 +884,30 @@ QStringList TSaisieMatch::nomsProposes() const {
 }
 
 // The footballer of that name, matched without regard to case or accents;
-// one spelled exactly so comes first.
+// one spelled exactly so comes first. Failing that, the one footballer one
+// of whose names begins so ("breval" for Jean-Pierre Bréval): managers
+// often think of them by their surname.
 const TJoueur* TSaisieMatch::joueurNomme(const QString& nom) const {
   const TJoueur* trouve = nullptr;
-  const QString plie = plier(nom);
+  const TJoueur* parUnNom = nullptr;
+  int parUnNomCompte = 0;
+  const QString plie = plier(nom).trimmed();
   for (int i = 1; i <= NbEffectif; ++i) {
     const TJoueur& j = equipeIni_.emplacement(i);
     if (j.Nom.vide()) continue;
     const QString sien = depuis1252(j.Nom.texte());
     if (sien == nom) return &j;
-    if (!trouve && plier(sien) == plie) trouve = &j;
+    const QString siens = plier(sien);
+    if (!trouve && siens == plie) trouve = &j;
+    const auto mots = siens.split(QRegularExpression(QStringLiteral("[\\s-]+")), Qt::SkipEmptyParts);
+    if (!plie.isEmpty() &&
+        std::any_of(mots.begin(), mots.end(), [&](const QString& m) { return m.startsWith(plie); })) {
+      parUnNom = &j;
+      ++parUnNomCompte;
+    }
   }
-  return trouve;
+  if (trouve) return trouve;
+  return parUnNomCompte == 1 ? parUnNom : nullptr;
 }
 
 // As typed: the rest of the first name that begins so, selected, so that

@@ -18,6 +18,7 @@
 #include "entry/saisieJ.h"
 #include "examples/Exemple.h"
 #include "platform/Courriel.h"
+#include "platform/Reglages.h"
 #include "support/LanceurTest.h"
 #include "views/CRLect.h"
 #include "views/VisuaJ.h"
@@ -273,7 +274,8 @@ TEST_F(Commandes, OrdersAreSentAndChangedFromTheMenuAndFromTheirSheet) {
   m.NomEquipe.fixer(equipeExemple().NomEquipe.texte());
   ecrireFichier(ordres.toStdString(), octets(m));
   c.fenetre.show();
-  c.plateforme.textes = {QStringLiteral("mj@exemple.org")};
+  // Each send shows the address line; the second starts on the address kept.
+  c.plateforme.textes = {QStringLiteral("mj@exemple.org"), QStringLiteral("mj@exemple.org")};
   c.plateforme.ouvertures = {ordres, ordres};
   c.fenetre.commandeNommee("EnvoyerOrdres1")->trigger();
   traiterEvenements();
@@ -287,6 +289,8 @@ TEST_F(Commandes, OrdersAreSentAndChangedFromTheMenuAndFromTheirSheet) {
       ProgrammeCourriel,
       argumentsCourriel(QStringLiteral("Olympique de Zoviv"), ordres, "mj@exemple.org"));
   ASSERT_EQ(lanceur.lancements.size(), 2u);
+  ASSERT_EQ(c.plateforme.demandesTexte.size(), 2u);
+  EXPECT_EQ(c.plateforme.demandesTexte[1].valeur, QStringLiteral("mj@exemple.org"));
   EXPECT_EQ(lanceur.lancements[0], envoi);
   EXPECT_EQ(lanceur.lancements[1], envoi);
 
@@ -310,4 +314,26 @@ TEST_F(Commandes, OrdersAreSentAndChangedFromTheMenuAndFromTheirSheet) {
   traiterEvenements();
   EXPECT_EQ(c.plateforme.erreurs, QStringList{"Fichier introuvable.\n" + ordres});
   EXPECT_EQ(lanceur.lancements.size(), 2u);
+}
+
+// Sending on purpose shows the remembered address to check or change; the
+// address changed there is the one used and remembered.
+TEST_F(Commandes, SendingOrdersShowsTheRememberedAddressToChange) {
+  LanceurTest l;
+  reglages()->setValue(QStringLiteral("courriel/maitreDuJeu"), QStringLiteral("mj@exemple.fr"));
+  c.plateforme.ouvertures = {ordres};
+  c.plateforme.textes = {QStringLiteral("autre@exemple.fr")};
+  c.fenetre.commandeNommee(QStringLiteral("EnvoyerOrdres1"))->trigger();
+  traiterEvenements();
+  ASSERT_EQ(c.plateforme.demandesTexte.size(), 1u);
+  EXPECT_EQ(c.plateforme.demandesTexte[0].valeur, QStringLiteral("mj@exemple.fr"));
+  ASSERT_EQ(l.lancements.size(), 1u);
+  EXPECT_EQ(l.lancements[0].second.back(), QStringLiteral("autre@exemple.fr"));
+  EXPECT_EQ(adresseMaitreDuJeu(), QStringLiteral("autre@exemple.fr"));
+
+  c.plateforme.textes = {std::nullopt};
+  c.plateforme.ouvertures = {ordres};
+  c.fenetre.commandeNommee(QStringLiteral("EnvoyerOrdres1"))->trigger();
+  traiterEvenements();
+  EXPECT_EQ(l.lancements.size(), 1u) << "cancelled: nothing sent";
 }

@@ -1060,4 +1060,12 @@ TEST_F(Saisie, TheNameFieldCompletesAndEnterOffers) {
   const TJoueur& place = saisie_->etat().equipe.emplacement(1);
   EXPECT_EQ(place.Nom, equipe_.emplacement(4).Nom);
   EXPECT_EQ(place.Pos.texte(), "DF");
+
+  // A surname alone names the one footballer who bears it.
+  p().position("d");
+  p().taper("QNomJoueur", "garnier");
+  QTest::keyClick(nom, Qt::Key_Return);
+  EXPECT_TRUE(plateforme_.messages.isEmpty());
+  EXPECT_EQ(p().texte("NumJ"), "3");
+  EXPECT_EQ(saisie_->etat().equipe.emplacement(2).Nom, equipe_.emplacement(5).Nom);
 }
