@@ -53,6 +53,7 @@ struct TJoueur {
 
 inline constexpr int NbEmplacements = 20;  // slots 1..20; slot 20 is never shown
 inline constexpr int NbEffectif = 19;      // slots 1..19 are the squad
+inline constexpr int NbTitulaires = 11;    // slots 1..11 of orders are the line-up
 
 // The block shared by both records: name, 20 slots, three team figures.
 struct TEquipeIni {

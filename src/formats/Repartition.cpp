@@ -2,10 +2,6 @@
 
 namespace zbk {
 
-namespace {
-constexpr int NbTitulaires = 11;
-}
-
 Totaux totauxLignes(const Totaux& niveaux, const TEquipeMatch& equipe) {
   Totaux t = niveaux;
   t[GB] += equipe.AvJD[GB] / 2;

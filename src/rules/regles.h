@@ -41,7 +41,6 @@ class Messages {
   Portee portee_;
 };
 
-inline constexpr int NbTitulaires = 11;
 // The current number while the penalty taker is being named.
 inline constexpr int NumeroTireur = 100;
 

@@ -26,7 +26,7 @@ class ModeleJournee : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  static constexpr int NbRangees = 11;
+  static constexpr int NbRangees = NbTitulaires;
 
   // `largeurNom`: what a name may take before the level column.
   ModeleJournee(int largeurNom, QObject* parent)

@@ -55,7 +55,7 @@ void ecrireEquipeIniJson(EcrivainJson& json, const TEquipeIni& equipe) {
 void ecrireEquipeMatchJson(EcrivainJson& json, const TEquipeMatch& equipe) {
   texte(json, "NomEquipe", equipe.NomEquipe);
   json.cle("Joueur").debutTableau();
-  for (int i = 1; i <= 11; ++i) {
+  for (int i = 1; i <= NbTitulaires; ++i) {
     const TJoueur& j = equipe.emplacement(i);
     json.debutObjet();
     texte(json, "Nom", j.Nom);
