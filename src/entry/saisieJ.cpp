@@ -899,9 +899,10 @@ const TJoueur* TSaisieMatch::joueurNomme(const QString& nom) const {
     if (sien == nom) return &j;
     const QString siens = plier(sien);
     if (!trouve && siens == plie) trouve = &j;
-    const auto mots = siens.split(QRegularExpression(QStringLiteral("[\\s-]+")), Qt::SkipEmptyParts);
-    if (!plie.isEmpty() &&
-        std::any_of(mots.begin(), mots.end(), [&](const QString& m) { return m.startsWith(plie); })) {
+    const auto mots =
+        siens.split(QRegularExpression(QStringLiteral("[\\s-]+")), Qt::SkipEmptyParts);
+    if (!plie.isEmpty() && std::any_of(mots.begin(), mots.end(),
+                                       [&](const QString& m) { return m.startsWith(plie); })) {
       parUnNom = &j;
       ++parUnNomCompte;
     }

@@ -30,9 +30,8 @@ QList<int> bords(const QList<QMdiSubWindow*>& fenetres, int total, bool coteACot
   qint64 cumul = 0;
   for (int i = 0; i < n; ++i) {
     cumul += voulu[i];
-    const qint64 fin = somme <= total && coteACote
-                           ? cumul + (total - somme) * (i + 1) / n
-                           : total * cumul / somme;
+    const qint64 fin =
+        somme <= total && coteACote ? cumul + (total - somme) * (i + 1) / n : total * cumul / somme;
     fins << static_cast<int>(fin);
   }
   return fins;
@@ -57,10 +56,16 @@ void enBandes(QMdiArea& zone, bool coteACote) {
 
 }  // namespace
 
-void cascade(QMdiArea& zone) { zone.cascadeSubWindows(); }
+void cascade(QMdiArea& zone) {
+  zone.cascadeSubWindows();
+}
 
-void mosaiqueVerticale(QMdiArea& zone) { enBandes(zone, true); }
+void mosaiqueVerticale(QMdiArea& zone) {
+  enBandes(zone, true);
+}
 
-void mosaiqueHorizontale(QMdiArea& zone) { enBandes(zone, false); }
+void mosaiqueHorizontale(QMdiArea& zone) {
+  enBandes(zone, false);
+}
 
 }  // namespace zbk

@@ -10,7 +10,8 @@ namespace zbk {
 QString depuis1252(std::string_view octets) {
   QString texte;
   texte.reserve(static_cast<qsizetype>(octets.size()));
-  for (char c : octets) texte += QChar(static_cast<char16_t>(versUnicode(static_cast<std::uint8_t>(c))));
+  for (char c : octets)
+    texte += QChar(static_cast<char16_t>(versUnicode(static_cast<std::uint8_t>(c))));
   return texte;
 }
 
@@ -23,8 +24,12 @@ std::string vers1252(const QString& texte) {
   return octets;
 }
 
-std::int32_t texteVersEntier(const QString& texte) { return StrToInt(texte.toStdString()); }
+std::int32_t texteVersEntier(const QString& texte) {
+  return StrToInt(texte.toStdString());
+}
 
-QString entierVersTexte(std::int64_t valeur) { return QString::number(valeur); }
+QString entierVersTexte(std::int64_t valeur) {
+  return QString::number(valeur);
+}
 
 }  // namespace zbk

@@ -8,23 +8,34 @@ using namespace zbk;
 
 TEST(Entier, AcceptsBlanksSignsDecimalAndDollarHexadecimal) {
   const std::pair<const char*, std::int32_t> cas[] = {
-      {"0", 0},           {"42", 42},          {"  7", 7},         {"\t3", 3},
-      {"+5", 5},          {"-5", -5},          {"  -12", -12},     {"$10", 16},
-      {"$fF", 255},       {"-$10", -16},       {"007", 7},         {"2147483647", 2147483647},
-      {"-2147483648", INT32_MIN}, {"$7FFFFFFF", INT32_MAX},
+      {"0", 0},
+      {"42", 42},
+      {"  7", 7},
+      {"\t3", 3},
+      {"+5", 5},
+      {"-5", -5},
+      {"  -12", -12},
+      {"$10", 16},
+      {"$fF", 255},
+      {"-$10", -16},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"$7FFFFFFF", INT32_MAX},
   };
   for (const auto& [texte, valeur] : cas) EXPECT_EQ(StrToInt(texte), valeur) << texte;
 }
 
 TEST(Entier, RefusesAnythingElseNamingTheText) {
-  for (const char* texte : {"", " ", "+", "-", "$", "1 ", "1a", "a1", "1.5", "2147483648",
-                            "-2147483649", "$80000000", "99999999999999999999", "0x10", "- 1",
-                            "１"}) {
+  for (const char* texte :
+       {"", " ", "+", "-", "$", "1 ", "1a", "a1", "1.5", "2147483648", "-2147483649", "$80000000",
+        "99999999999999999999", "0x10", "- 1", "１"}) {
     try {
       StrToInt(texte);
       ADD_FAILURE() << "accepted '" << texte << "'";
     } catch (const ErreurConversion& e) {
-      EXPECT_EQ(std::string(e.what()), "'" + std::string(texte) + "' n'est pas une valeur entière correcte");
+      EXPECT_EQ(std::string(e.what()),
+                "'" + std::string(texte) + "' n'est pas une valeur entière correcte");
     }
   }
 }

@@ -11,7 +11,9 @@ using namespace zbk;
 TEST(Texte, Windows1252RoundTripsTheFrenchCharacters) {
   const QString texte = QStringLiteral("Équipe œuvre à 5 € «déjà»");
   const std::string octets = vers1252(texte);
-  EXPECT_EQ(octets, "\xC9quipe \x9Cuvre \xE0 5 \x80 \xAB" "d\xE9j\xE0\xBB");
+  EXPECT_EQ(octets,
+            "\xC9quipe \x9Cuvre \xE0 5 \x80 \xAB"
+            "d\xE9j\xE0\xBB");
   EXPECT_EQ(depuis1252(octets), texte);
 }
 
@@ -52,5 +54,6 @@ TEST(Filtre, BarSeparatedPairsBecomeQtFilters) {
       {QStringLiteral("Compte Rendu ZBK (*.cr)|*.cr"), QStringLiteral("Compte Rendu ZBK (*.cr)")},
       {QStringLiteral("A|*.a|B|*.b"), QStringLiteral("A (*.a);;B (*.b)")},
   };
-  for (const auto& [filtre, attendu] : cas) EXPECT_EQ(filtreQt(filtre), attendu) << filtre.toStdString();
+  for (const auto& [filtre, attendu] : cas)
+    EXPECT_EQ(filtreQt(filtre), attendu) << filtre.toStdString();
 }

@@ -34,7 +34,8 @@ class DossierTemporaire {
 template <typename Octets>
 void ecrireFichier(const std::string& nom, const Octets& octets) {
   std::ofstream f(nom, std::ios::binary | std::ios::trunc);
-  f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+  f.write(reinterpret_cast<const char*>(octets.data()),
+          static_cast<std::streamsize>(octets.size()));
 }
 
 inline std::vector<unsigned char> lireFichier(const std::string& nom) {

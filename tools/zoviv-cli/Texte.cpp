@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "Tableau.h"
-#include "rules/regles.h"
 #include "formats/Entier.h"
 #include "formats/Repartition.h"
+#include "rules/regles.h"
 
 namespace zbk::cli {
 
