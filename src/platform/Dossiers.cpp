@@ -40,7 +40,10 @@ QString dossierOuverture(Genre genre, const QString& defaut) {
 
 void noterDossier(Genre genre, const QString& chemin) {
   if (genre == Genre::Aucun || chemin.isEmpty()) return;
-  reglages()->setValue(cle(genre), valeurDeNom(QFileInfo(chemin).absolutePath()));
+  const auto r = reglages();
+  const QVariant dossier = valeurDeNom(QFileInfo(chemin).absolutePath());
+  // Each write waits for the disk: none when the folder is already the one kept.
+  if (r->value(cle(genre)) != dossier) r->setValue(cle(genre), dossier);
 }
 
 QString nomOrdresPropose(const QString& cheminEquipe, const QDate& jour) {

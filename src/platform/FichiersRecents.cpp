@@ -40,10 +40,13 @@ QStringList fichiersRecents() {
 void noterFichierRecent(const QString& chemin) {
   if (chemin.isEmpty()) return;
   const QString absolu = QFileInfo(chemin).absoluteFilePath();
-  QStringList liste = fichiersRecents();
+  const QStringList avant = fichiersRecents();
+  QStringList liste = avant;
   liste.removeAll(absolu);
   liste.prepend(absolu);
-  ecrire(liste.mid(0, NombreFichiersRecents));
+  liste = liste.mid(0, NombreFichiersRecents);
+  // Each write waits for the disk: none when the file is already first.
+  if (liste != avant) ecrire(liste);
 }
 
 void retirerFichierRecent(const QString& chemin) {

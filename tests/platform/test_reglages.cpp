@@ -1,5 +1,6 @@
 // Recent files and the folders of the dialogs, kept in the user's settings.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -85,4 +86,29 @@ TEST(Dossiers, TheOrdersAreProposedBesideTheTeamFileUnderADatedName) {
     EXPECT_EQ(nomOrdresPropose(c.equipe, jour), c.attendu) << c.equipe.toStdString();
   EXPECT_EQ(nomOrdresPropose(QStringLiteral("nantes.zbki"), QDate(2027, 12, 31)),
             QDir::current().filePath(QStringLiteral("nantes-2027-12-31.ord")));
+}
+
+// Every write of the settings waits for the disk: opening again the file
+// already first, from the folder already kept, writes nothing.
+TEST(Reglages, NothingIsWrittenWhenNothingChanges) {
+  ReglagesTemporaires r;
+  const auto inode = [] {
+    struct stat st {};
+    return ::stat(cheminReglages().toLocal8Bit().constData(), &st) == 0 ? st.st_ino : 0;
+  };
+  noterFichierRecent(QStringLiteral("/equipes/j1.ord"));
+  noterDossier(Genre::EquipeMatch, QStringLiteral("/equipes/j1.ord"));
+  const auto ecrit = inode();
+  ASSERT_NE(ecrit, 0u);
+  noterFichierRecent(QStringLiteral("/equipes/j1.ord"));
+  noterDossier(Genre::EquipeMatch, QStringLiteral("/equipes/j1.ord"));
+  EXPECT_EQ(inode(), ecrit) << "the settings file was written again";
+
+  noterFichierRecent(QStringLiteral("/equipes/j2.ord"));
+  EXPECT_NE(inode(), ecrit);
+  const auto ecrit2 = inode();
+  noterDossier(Genre::EquipeMatch, QStringLiteral("/ailleurs/j2.ord"));
+  EXPECT_NE(inode(), ecrit2);
+  EXPECT_EQ(fichiersRecents(), (QStringList{"/equipes/j2.ord", "/equipes/j1.ord"}));
+  EXPECT_EQ(dossierOuverture(Genre::EquipeMatch, {}), QDir::homePath()) << "/ailleurs is gone";
 }
