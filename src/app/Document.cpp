@@ -35,22 +35,24 @@ Genre genreDuChemin(const QString& chemin) {
   return genreDuNom(versSysteme(chemin));
 }
 
+namespace {
+
+// A document of a kind with a record: its names, and the record read by `lire`.
+template <class Doc, class Lire>
+Doc avecRecord(const QString& chemin, Lire lire) {
+  Doc d;
+  d.chemin = chemin;
+  d.nom = nomAffiche(chemin);
+  lire(versSysteme(chemin), d.equipe);
+  return d;
+}
+
+}  // namespace
+
 Document lireDocument(const QString& chemin, Genre genre) {
   switch (genre) {
-    case Genre::EquipeIni: {
-      DocEquipeIni d;
-      d.chemin = chemin;
-      d.nom = nomAffiche(chemin);
-      LitEquipeIni(versSysteme(chemin), d.equipe);
-      return d;
-    }
-    case Genre::EquipeMatch: {
-      DocEquipeMatch d;
-      d.chemin = chemin;
-      d.nom = nomAffiche(chemin);
-      LitEquipeMatch(versSysteme(chemin), d.equipe);
-      return d;
-    }
+    case Genre::EquipeIni: return avecRecord<DocEquipeIni>(chemin, LitEquipeIni);
+    case Genre::EquipeMatch: return avecRecord<DocEquipeMatch>(chemin, LitEquipeMatch);
     case Genre::CompteRendu:
     case Genre::Aucun: break;
   }
