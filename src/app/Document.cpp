@@ -4,19 +4,10 @@
 
 namespace zbk {
 
-namespace {
-
-// Names reach the file system as the bytes they came from.
-std::string versSysteme(const QString& chemin) {
-  return nomVersSysteme(chemin).toStdString();
-}
-
-}  // namespace
-
 // A byte of an older name that is not UTF-8 is shown as the Latin-1
 // character it was meant to be.
 QString nomAffiche(const QString& chemin) {
-  return nomLisible(nomDepuisSysteme(QByteArray::fromStdString(NomAffiche(versSysteme(chemin)))));
+  return nomLisible(nomDepuisSysteme(QByteArray::fromStdString(NomAffiche(cheminSysteme(chemin)))));
 }
 
 Genre genreDe(const Document& document) {
@@ -32,7 +23,7 @@ const QString& cheminDe(const Document& document) {
 }
 
 Genre genreDuChemin(const QString& chemin) {
-  return genreDuNom(versSysteme(chemin));
+  return genreDuNom(cheminSysteme(chemin));
 }
 
 namespace {
@@ -43,7 +34,7 @@ Doc avecRecord(const QString& chemin, Lire lire) {
   Doc d;
   d.chemin = chemin;
   d.nom = nomAffiche(chemin);
-  lire(versSysteme(chemin), d.equipe);
+  lire(cheminSysteme(chemin), d.equipe);
   return d;
 }
 

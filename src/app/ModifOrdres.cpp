@@ -23,14 +23,10 @@ namespace {
 
 const QString FiltreEquipes = QStringLiteral("Equipe Ini (*.zbki, *.zbi)|*.zbki;*.zbi");
 
-std::string systeme(const QString& chemin) {
-  return nomVersSysteme(chemin).toStdString();
-}
-
 std::optional<std::string> nomDeLEquipe(const QString& chemin) {
   TEquipeIni equipe;
   try {
-    LitEquipeIni(systeme(chemin), equipe);
+    LitEquipeIni(cheminSysteme(chemin), equipe);
   } catch (const ErreurES&) {
     // Unreadable, too short, not a file: it cannot be the orders' team.
     return std::nullopt;
@@ -49,7 +45,7 @@ QString equipeDesOrdres(Tfenzbk& cadre, const QString& cheminOrdres, const TEqui
 
 void modifier(Tfenzbk& cadre, const QString& cheminOrdres) {
   TEquipeMatch ordres;
-  LitEquipeMatch(systeme(cheminOrdres), ordres);
+  LitEquipeMatch(cheminSysteme(cheminOrdres), ordres);
   const QString cheminEquipe = equipeDesOrdres(cadre, cheminOrdres, ordres);
   if (cheminEquipe.isEmpty()) return;
   TSaisieMatch* saisie = cadre.ouvrirSaisie(cheminEquipe);
@@ -81,7 +77,7 @@ std::vector<FichierEquipe> fichiersEquipe(const QString& dossier) {
   const QString absolu = QFileInfo(dossier).absoluteFilePath();
   QStringList noms;
   std::error_code erreur;
-  for (fs::directory_iterator it(systeme(absolu), erreur), fin; !erreur && it != fin;
+  for (fs::directory_iterator it(cheminSysteme(absolu), erreur), fin; !erreur && it != fin;
        it.increment(erreur)) {
     const QString nom = nomDepuisSysteme(QByteArray::fromStdString(it->path().filename().string()));
     const bool equipe = nom.endsWith(QStringLiteral(".zbki"), Qt::CaseInsensitive) ||

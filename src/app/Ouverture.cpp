@@ -238,8 +238,7 @@ void Tfenzbk::ouvrirArguments(const QStringList& noms) {
   bool questionPosee = false;
   for (const QString& chemin : chemins) {
     if (!existeSurSysteme(chemin)) {
-      plateforme().erreurExacte(this, QString::fromStdString(messageES(es::FichierIntrouvable)) +
-                                          QStringLiteral(".\n") + chemin);
+      erreurFichier(this, ErreurES(es::FichierIntrouvable), chemin);
       continue;
     }
     const std::optional<Document> doc = charger(this, chemin, genreDuChemin(chemin));

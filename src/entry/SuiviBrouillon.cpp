@@ -40,10 +40,6 @@ QString nomEquipe(const Brouillon& b) {
   return depuis1252(b.etat.equipe.NomEquipe.texte());
 }
 
-std::string systeme(const QString& chemin) {
-  return nomVersSysteme(chemin).toStdString();
-}
-
 QSet<QString>& reprisesAcceptees() {
   static QSet<QString> acceptees;
   return acceptees;
@@ -90,7 +86,7 @@ SuiviBrouillon::SuiviBrouillon(TSaisieMatch& saisie, const QString& cheminEquipe
       cheminEquipe_(cheminEquipe),
       chemin_(brouillons::cheminPour(cheminEquipe)) {
   try {
-    identite_ = identiteEquipe(systeme(cheminEquipe));
+    identite_ = identiteEquipe(cheminSysteme(cheminEquipe));
   } catch (const ErreurES&) {
     // The team file was read a moment ago; without it no draft can be checked.
   }
@@ -132,7 +128,7 @@ void SuiviBrouillon::proposerReprise() {
 void SuiviBrouillon::enregistrer() {
   if (!saisie_ || !identite_) return;
   Brouillon b;
-  b.cheminEquipe = systeme(cheminEquipe_);
+  b.cheminEquipe = cheminSysteme(cheminEquipe_);
   b.identite = *identite_;
   b.horodatage = QDateTime::currentSecsSinceEpoch();
   b.etat = saisie_->etat();

@@ -697,7 +697,7 @@ TSaisieMatch::Issue TSaisieMatch::FinSaisie() {
   if (!chemin) return Issue::Annulee;
   // The whole path: cut at 255 characters, a path into a deep folder would
   // name another file.
-  EcritEquipeMatch(etat_.equipe, nomVersSysteme(*chemin).toStdString());
+  EcritEquipeMatch(etat_.equipe, cheminSysteme(*chemin));
   terminee_ = true;
   ordresEnregistres(window(), *chemin);
   fermerDocument(feuille_.data());

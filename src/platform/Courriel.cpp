@@ -100,7 +100,7 @@ void signalerEchec(QWidget* parent, const QString& cheminSysteme, const QString&
 
 QString nomEquipe(const QString& chemin) {
   TEquipeMatch ordres{};
-  LitEquipeMatch(nomVersSysteme(chemin).toStdString(), ordres);
+  LitEquipeMatch(cheminSysteme(chemin), ordres);
   return depuis1252(ordres.NomEquipe.texte());
 }
 

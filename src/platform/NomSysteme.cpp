@@ -58,6 +58,10 @@ QByteArray nomVersSysteme(const QString& nom) {
   return octets;
 }
 
+std::string cheminSysteme(const QString& nom) {
+  return nomVersSysteme(nom).toStdString();
+}
+
 QString nomLisible(const QString& nom) {
   QString lisible = nom;
   for (QChar& c : lisible)

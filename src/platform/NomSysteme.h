@@ -6,12 +6,15 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string>
 
 namespace zbk {
 
 QString nomDepuisSysteme(const QByteArray& octets);
 // The same bytes as QFile::encodeName for every name that is valid text.
 QByteArray nomVersSysteme(const QString& nom);
+// The same bytes, for the readers and writers of the formats.
+std::string cheminSysteme(const QString& nom);
 
 // The name as a person reads it: each kept byte shown as the Latin-1
 // character it was meant to be. For people only: the system may not know it.

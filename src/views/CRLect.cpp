@@ -219,7 +219,7 @@ void TCR::Charge(const QString& chemin) {
   static const int grandsBlocsAPart = ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
   Q_UNUSED(grandsBlocsAPart);
 #endif
-  std::string texte = compteRenduEnUtf8(lireCompteRendu(nomVersSysteme(chemin).toStdString()));
+  std::string texte = compteRenduEnUtf8(lireCompteRendu(cheminSysteme(chemin)));
   if (lignesCourtes(texte))
     Memo->setPlainText(QString::fromStdString(finsDeLigne(texte, "\n")));
   else
