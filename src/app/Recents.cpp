@@ -5,6 +5,7 @@
 
 #include "Document.h"
 #include "platform/FichiersRecents.h"
+#include "platform/Garde.h"
 #include "platform/NomSysteme.h"
 #include "platform/Plateforme.h"
 #include "zbkprinc.h"
@@ -25,7 +26,8 @@ void Tfenzbk::majFichiersRecents() {
     QString nom = nomAffiche(chemin);
     QAction* a = menuRecents_->addAction(nom.replace(QLatin1Char('&'), QStringLiteral("&&")));
     a->setStatusTip(chemin);
-    connect(a, &QAction::triggered, this, [this, chemin] { ouvrirRecent(chemin); });
+    connect(a, &QAction::triggered, this,
+            [this, chemin] { garde(this, [&] { ouvrirRecent(chemin); }); });
   }
   menuRecents_->addSeparator();
   QAction* effacer = menuRecents_->addAction(QStringLiteral("Effacer la liste"));
