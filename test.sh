@@ -11,6 +11,8 @@ installer_paquets "${PAQUETS_PROGRAMME[@]}" "${PAQUETS_TESTS[@]}"
 # Nine targets: under four minutes of fuzzing in all.
 duree_fuzz=${ZBK_FUZZ_SECONDES:-24}
 jobs=$(nproc)
+# Every build below (and the package's) reuses objects compiled by earlier runs on this machine.
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
 
 etape() { printf '\n=== %s ===\n' "$*"; }
 
