@@ -14,6 +14,7 @@
 
 #include "CreeEquipe.h"
 #include "ModifOrdres.h"
+#include "SuiteOrdres.h"
 #include "entry/saisieJ.h"
 #include "formats/Erreurs.h"
 #include "platform/Courriel.h"
@@ -158,6 +159,9 @@ TSaisieMatch* Tfenzbk::montrerEquipe(const DocEquipeIni& doc, bool avecSaisie) {
     ajouter(*zone_, saisie, false);
     saisie->setWindowTitle(legende("Saisie Equipe [", doc.nom));
     suivreBrouillon(*saisie, doc.chemin);
+    brancherSuiteOrdres(*zone_, *saisie);
+    connect(saisie, &TSaisieMatch::messageEtat, this,
+            [this](const QString& texte) { statusBar()->showMessage(texte); });
   }
   // A sheet hands its footballers to its own entry only, while it is open.
   connect(feuille, &TVisualisation::joueurChoisi, this, [this, saisie](const TJoueur& joueur) {

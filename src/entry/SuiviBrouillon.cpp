@@ -93,6 +93,15 @@ SuiviBrouillon::SuiviBrouillon(TSaisieMatch& saisie, const QString& cheminEquipe
   partage_ = enUsage(chemin_);
   ++brouillonsOuverts()[chemin_];
   connect(&saisie, &TSaisieMatch::modifiee, this, &SuiviBrouillon::enregistrer);
+  // The orders written, the draft has nothing more to keep: gone at once, so
+  // that nothing asked after the save can leave an entry already saved.
+  connect(&saisie, &TSaisieMatch::ordresEnregistres, this, &SuiviBrouillon::abandonner);
+}
+
+void SuiviBrouillon::abandonner() {
+  if (sien_) brouillons::supprimer(chemin_);
+  sien_ = false;
+  fini_ = true;
 }
 
 SuiviBrouillon::~SuiviBrouillon() {
@@ -126,7 +135,7 @@ void SuiviBrouillon::proposerReprise() {
 }
 
 void SuiviBrouillon::enregistrer() {
-  if (!saisie_ || !identite_) return;
+  if (!saisie_ || !identite_ || fini_) return;
   Brouillon b;
   b.cheminEquipe = cheminSysteme(cheminEquipe_);
   b.identite = *identite_;

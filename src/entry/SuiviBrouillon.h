@@ -1,6 +1,7 @@
 // The draft of one entry: written after every change the entry accepts,
 // offered back when an entry starts for the same team file, removed once the
-// entry is over on purpose (saved, or closed with the manager's "Oui").
+// entry is over on purpose (as soon as its orders are written, or closed with
+// the manager's "Oui").
 #pragma once
 
 #include <QObject>
@@ -49,6 +50,7 @@ class SuiviBrouillon : public QObject {
 
  private:
   void enregistrer();
+  void abandonner();
 
   QPointer<TSaisieMatch> saisie_;
   QString cheminEquipe_;
@@ -60,6 +62,8 @@ class SuiviBrouillon : public QObject {
   // Another entry of the same team file was open first: the draft is its.
   bool partage_ = false;
   bool echecSignale_ = false;
+  // The orders are saved: no draft any more.
+  bool fini_ = false;
 };
 
 }  // namespace zbk

@@ -1,10 +1,15 @@
 // The line-up entry window: footballer by footballer, then the penalty
-// taker and the bonus points, then the orders file.
+// taker and the bonus points, then the orders file. It draws the entry
+// model (rules/ModeleSaisie) and forwards the manager's actions to it; it
+// never decides from what its own controls show.
 #pragma once
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
+#include "entry/ModeleSaisieQt.h"
 #include "formats/Records.h"
 #include "rules/EtatSaisie.h"
 #include "rules/regles.h"
@@ -16,17 +21,19 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 
 namespace zbk {
+
+class ChampNom;
+class TableauSaisie;
 
 class TSaisieMatch : public QWidget {
   Q_OBJECT
 
  public:
   // The entry for the team of `equipe` (its name and motivation points),
-  // read from the file `cheminEquipe`; `feuille` is that team's own sheet,
-  // closed with the entry at the end.
+  // read from the file `cheminEquipe`; `feuille` is that team's own sheet:
+  // closing it closes the entry.
   TSaisieMatch(const TEquipeIni& equipe, const QString& cheminEquipe, QWidget* feuille,
                QWidget* parent = nullptr);
 
@@ -35,8 +42,13 @@ class TSaisieMatch : public QWidget {
 
   const QString& cheminEquipe() const { return cheminEquipe_; }
   // Its team as read from the team file.
-  const TEquipeIni& equipeIni() const { return equipeIni_; }
+  const TEquipeIni& equipeIni() const { return modele().equipe(); }
   QWidget* feuille() const { return feuille_.data(); }
+
+  // The entry model and its signals: what the board, the draft and any other
+  // view observe.
+  ModeleSaisieQt& observable() { return *modele_; }
+  const ModeleSaisie& modele() const { return modele_->modele(); }
 
  public slots:
   // A footballer handed over by the entry's own team sheet.
@@ -44,13 +56,14 @@ class TSaisieMatch : public QWidget {
 
  public:
   // The record being filled, as it will be written.
-  const TEquipeMatch& EquipeMatch() const { return etat_.equipe; }
+  const TEquipeMatch& EquipeMatch() const { return modele().ordres(); }
 
-  // Everything the entry is; `restaurer` takes it back exactly and shows it.
-  const EtatSaisie& etat() const { return etat_; }
+  // Everything the entry is; `restaurer` takes it back exactly and shows it,
+  // the keyboard where the entry stands.
+  const EtatSaisie& etat() const { return modele().etat(); }
   void restaurer(const EtatSaisie& etat);
   // At least one footballer accepted: closing would lose work.
-  bool aDuTravail() const { return aDesJoueurs(etat_); }
+  bool aDuTravail() const { return modele().aDesJoueurs(); }
 
   // Changing saved orders: the entry takes the state they describe, and the
   // points edits of each question open on the points the record holds for
@@ -67,6 +80,11 @@ class TSaisieMatch : public QWidget {
  signals:
   // After every accepted change: footballer, choice, taker, points, step.
   void modifiee();
+  // The orders were written to `chemin`: the entry is over. Whoever opened
+  // it notes the file, offers to send it and closes the entry and its sheet.
+  void ordresEnregistres(const QString& chemin);
+  // A line for the status bar.
+  void messageEtat(const QString& texte);
 
  protected:
   // Closing an entry with footballers in it asks first.
@@ -77,75 +95,50 @@ class TSaisieMatch : public QWidget {
   void keyPressEvent(QKeyEvent* evenement) override;
 
  private:
-  bool fermetureAcceptee();
-  bool toucheNom(QKeyEvent* touche);
-  bool touchePosition(QKeyEvent* touche);
-  void construireTableau();
-  void remplirTableau();
-  void allerA(int numero);
-  void completerNom(const QString& tape);
-  QStringList nomsProposes() const;
-  const TJoueur* joueurNomme(const QString& nom) const;
-  void validerNom();
-  bool appuyerEtape();
-  void placerFocus();
+  // Construction (ConstructionSaisie.cpp).
   void construire();
   void construireChoix();
   void construireJoueur();
   void construireTotaux();
   void construirePanneau();
   void ordreTabulation();
-  void brancher(QPushButton* bouton, void (TSaisieMatch::*gestionnaire)());
+  void brancher(QPushButton* bouton, const std::function<bool()>& action);
+  void brancherChoix(QRadioButton* bouton, const std::function<bool()>& action);
 
-  Messages boites();
-  ChoixJeu choixAffiches() const;
-  void changerChoix();
-  void afficherChoix();
+  // Drawing the model.
   void afficher();
+  void afficherChoix();
   void afficherEtape();
+  void afficherJoueur();
   void afficherQuestion();
-  void changee();
-  Totaux niveaux() const;
-  Totaux totaux() const;
   void afficherTotaux();
-  void fixerNumero(int numero);
-  void poserQuestion(Question question);
+  void placerNumero(int numero);
+  void ouvrirPoints();
 
-  bool offrir(TJoueur joueur);
-  void NetEcr();
-  bool etapeValide();
-  void JSuivantClick();
-  void JPrecedentClick();
-  void BoutonPenoClick();
-  void BoutonSuiteClick();
-  void RepartAv();
-  Points pointsDonnes(Question question) const;
-  void BOuiClick();
-  void BNonClick();
-  void BFinClick();
-  void BPrecedentClick();
-  void retourAuTireur();
-  bool repondre(Question posee);
-  bool Aff();
-  // Refused by the balance, cancelled in the dialog, or saved and closed.
-  enum class Issue { Refusee, Annulee, Enregistree };
-  Issue FinSaisie();
+  // Actions.
+  Messages boites();
+  bool agir(const std::function<bool()>& action);
+  bool enregistrer(const TEquipeMatch& ordres);
+  bool points();
+  void placerFocus();
+  bool appuyerEtape();
+  bool touchePosition(QKeyEvent* touche);
+  bool toucheNom(QKeyEvent* touche);
+  bool fermetureAcceptee();
 
-  EtatSaisie etat_;
+  ModeleSaisieQt* modele_;
   QString cheminEquipe_;
   QPointer<QWidget> feuille_;
-  // Its team as read from the team file: the names the name field knows.
-  TEquipeIni equipeIni_{};
-  // The board is being filled: its selection is not the manager's.
-  bool remplissage_ = false;
-  // The last key in the name field wrote a character: completion may follow.
-  bool ajoutTape_ = false;
   // Given by setNomPropose.
   QString nomPropose_;
-  // Filled from saved orders: their points are proposed again.
-  bool pointsRepris_ = false;
-  // The orders are saved: closing loses nothing.
-  bool terminee_ = false;
+  // Where the last orders were written.
+  QString cheminEcrit_;
+  // The model is being drawn: the controls' own signals are not the manager's.
+  bool rendu_ = false;
+  // An action is running: the window is drawn once it is over.
+  int actions_ = 0;
+  // The question whose points edits are open, with the points proposed.
+  std::optional<Question> questionOuverte_;
   // "Oui" to the closing question: nothing more to ask.
   bool abandonnee_ = false;
   // "Non" given in this turn of the event loop: closing the frame closes the
@@ -164,7 +157,7 @@ class TSaisieMatch : public QWidget {
   QComboBox* BoitePosition;
   QLabel* NomJoueur;
   QLabel* NumJ;
-  QLineEdit* QNomJoueur;
+  ChampNom* QNomJoueur;
   QLabel* Niveau;
   QLabel* QNivM;
   QPushButton* JSuivant;
@@ -182,7 +175,7 @@ class TSaisieMatch : public QWidget {
   QLabel* NAvGB;
   QLabel* NAvLB;
   std::array<QLineEdit*, NbLignes> QAv{};  // QAvGB … QAvAV
-  QTableWidget* TableauEquipe;
+  TableauSaisie* TableauEquipe;
 };
 
 }  // namespace zbk

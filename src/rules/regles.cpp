@@ -185,6 +185,12 @@ bool verif(Alignement slots, int numero, std::string_view nom, Totaux& niveaux,
   return true;
 }
 
+bool joueASaPlace(TJoueur entree, std::string_view position) {
+  position = court(position);
+  if (position != "LB") reecrireLibero(entree);
+  return !position.empty() && entree.Pos.texte().find(position) != std::string::npos;
+}
+
 bool dejaPlace(Alignement slots, std::string_view nom, int numero, int dernier) {
   nom = court(nom);
   for (int i = 1; i <= dernier; ++i)

@@ -96,6 +96,8 @@ inline constexpr std::string_view GBLBDix =
 inline constexpr std::string_view SixPoints = "Vous n'avez que 6 Points à attribuer";
 inline constexpr std::string_view MotivationDebut = "Vous n'avez que ";
 inline constexpr std::string_view MotivationFin = " points à attribuer";
+inline constexpr std::string_view JoueurInconnu = "Joueur inconnu dans l'équipe : ";
+inline constexpr std::string_view PlusieursJoueurs = "Plusieurs joueurs correspondent : ";
 inline constexpr std::string_view PointsNegatifs = "Les points ne peuvent pas être négatifs";
 // The faults a saved file can have that the entry never lets through.
 inline constexpr std::string_view EmplacementVide = "emplacement vide";
@@ -145,6 +147,10 @@ Offre offrir(TJoueur& entree, std::string_view position, const ChoixJeu& choix,
 // `niveaux` as it was; an unknown position leaves the sums made so far.
 bool verif(Alignement slots, int numero, std::string_view nom, Totaux& niveaux,
            const Messages& sink);
+
+// Whether the footballer can hold `position` (his Pos, a sweeper counting as
+// a defender away from LB, holds it): placed elsewhere he plays one level lower.
+bool joueASaPlace(TJoueur entree, std::string_view position);
 
 // Whether a slot among 1 to `dernier`, other than `numero`, holds `nom`.
 bool dejaPlace(Alignement slots, std::string_view nom, int numero, int dernier);

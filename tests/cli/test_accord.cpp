@@ -14,6 +14,7 @@
 
 #include "Lancement.h"
 #include "Ordres.h"
+#include "app/SuiteOrdres.h"
 #include "entry/Pilote.h"
 #include "formats/Chargeur.h"
 #include "platform/Disposition.h"
@@ -88,6 +89,7 @@ class Accord : public ::testing::Test {
     feuille_->Affiche(equipe_);
     saisie_ = new TSaisieMatch(equipe_, QString::fromUtf8(FichierEquipe), feuille_);
     ajouterDocument(*zone_, saisie_, false);
+    brancherSuiteOrdres(*zone_, *saisie_);
     QObject::connect(feuille_, &TVisualisation::joueurChoisi, saisie_, &TSaisieMatch::Stockage);
   }
 

@@ -9,6 +9,7 @@
 
 #include "Lancement.h"
 #include "Ordres.h"
+#include "app/SuiteOrdres.h"
 #include "entry/Pilote.h"
 #include "formats/Chargeur.h"
 #include "platform/Disposition.h"
@@ -51,6 +52,7 @@ class SaisieVerifiee : public ::testing::Test {
     feuille_->Affiche(equipe_);
     saisie_ = new TSaisieMatch(equipe_, QString::fromUtf8(FichierEquipe), feuille_);
     ajouterDocument(zone_, saisie_, false);
+    brancherSuiteOrdres(zone_, *saisie_);
     QObject::connect(feuille_, &TVisualisation::joueurChoisi, saisie_, &TSaisieMatch::Stockage);
     mosaiqueVerticale(zone_);
   }

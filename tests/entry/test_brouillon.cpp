@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QSignalSpy>
 
+#include "app/SuiteOrdres.h"
 #include "entry/Pilote.h"
 #include "entry/SuiviBrouillon.h"
 #include "examples/Exemple.h"
@@ -63,6 +64,7 @@ class BrouillonSaisie : public ::testing::Test {
     QObject::connect(suivi, &SuiviBrouillon::messageEtat,
                      [this](const QString& t) { barre_ << t; });
     suivi->proposerReprise();
+    brancherSuiteOrdres(zone_, *saisie);
     return saisie;
   }
   QString equipeQ() const { return nomDepuisSysteme(QByteArray::fromStdString(cheminEquipe_)); }

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
+#include "app/SuiteOrdres.h"
 #include "entry/Pilote.h"
 #include "examples/Exemple.h"
 #include "platform/Documents.h"
@@ -46,6 +47,7 @@ class Etat : public ::testing::Test {
     feuille_ = feuille;
     auto* saisie = new TSaisieMatch(equipe_, QStringLiteral("/equipes/zoviv.zbki"), feuille);
     ajouterDocument(zone_, saisie, false);
+    brancherSuiteOrdres(zone_, *saisie);
     return saisie;
   }
   void placer(TSaisieMatch* s, const Place& place) {

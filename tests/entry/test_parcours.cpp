@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <iostream>
 
+#include "app/SuiteOrdres.h"
 #include "entry/Pilote.h"
 #include "examples/Exemple.h"
 #include "formats/Chargeur.h"
@@ -56,6 +57,7 @@ class Parcours : public ::testing::Test {
     saisie_ =
         new TSaisieMatch(equipe_, QStringLiteral(ZBK_SOURCE_DIR "/examples/zoviv.zbki"), feuille_);
     ajouterDocument(zone_, saisie_, false);
+    brancherSuiteOrdres(zone_, *saisie_);
     QObject::connect(feuille_, &TVisualisation::joueurChoisi, saisie_, &TSaisieMatch::Stockage);
     saisie_->setWindowTitle(QStringLiteral("Saisie Equipe [zoviv.zbki]"));
     mosaiqueVerticale(zone_);

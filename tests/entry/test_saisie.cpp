@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <filesystem>
 
+#include "app/SuiteOrdres.h"
 #include "entry/Fige.h"
 #include "entry/Pilote.h"
 #include "examples/Exemple.h"
@@ -63,6 +64,7 @@ class Saisie : public ::testing::Test {
     equipe.PM = pm;
     auto* saisie = new TSaisieMatch(equipe, QStringLiteral("/equipes/zoviv.zbki"), feuille);
     ajouterDocument(zone_, saisie, false);
+    brancherSuiteOrdres(zone_, *saisie);
     saisie_ = saisie;
     return saisie;
   }
@@ -236,21 +238,23 @@ TEST_F(Saisie, TheDesignAtCreation) {
     EXPECT_FALSE(p().controle<QRadioButton>(radio)->isChecked()) << radio;
 }
 
-TEST_F(Saisie, TabOrderFollowsTheDesign) {
+// Home or away, the offside style, the position, the name, the step
+// buttons, the points, the board.
+TEST_F(Saisie, TabOrderFollowsTheEntry) {
   ouvrir();
   QStringList ordre;
-  QWidget* w = p().controle("QNomJoueur");
+  QWidget* w = p().controle("BoutonDom");
   do {
     if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() &&
         !ordre.contains(w->objectName()))
       ordre << w->objectName();
     w = w->nextInFocusChain();
-  } while (w != p().controle("QNomJoueur"));
-  EXPECT_EQ(ordre, (QStringList{"QNomJoueur", "JSuivant",    "JPrecedent",  "BoitePosition",
-                                "BoutonDom",  "BoutonExt",   "BoutonHJOui", "BoutonHJNon",
-                                "BoutonPeno", "BoutonSuite", "QAvGB",       "QAvLB",
-                                "QAvDF",      "QAvMT",       "QAvAV",       "BOui",
-                                "BNon",       "BFin",        "BPrecedent",  "TableauEquipe"}));
+  } while (w != p().controle("BoutonDom"));
+  EXPECT_EQ(ordre, (QStringList{"BoutonDom",     "BoutonExt",  "BoutonHJOui", "BoutonHJNon",
+                                "BoitePosition", "QNomJoueur", "JSuivant",    "BoutonPeno",
+                                "BoutonSuite",   "JPrecedent", "QAvGB",       "QAvLB",
+                                "QAvDF",         "QAvMT",      "QAvAV",       "BFin",
+                                "BOui",          "BNon",       "BPrecedent",  "TableauEquipe"}));
 }
 
 TEST_F(Saisie, AnEntryStartsFromAClearedRecord) {
@@ -934,8 +938,9 @@ TEST_F(Saisie, TheLineUpBoardShowsAndReachesTheSlots) {
   // A slot the check refuses stops the way forward there.
   plateforme_.messages.clear();
   cliquerLigne(p(), 2);
-  placer({1, "DF"});  // the goalkeeper again
-  EXPECT_EQ(ligne(p(), 2), (QStringList{"3", "DF", "Jean-Pierre Bréval", "5"}));
+  placer({1, "DF"});  // the goalkeeper again: shown, never placed twice
+  EXPECT_EQ(p().texte("QNomJoueur"), "Jean-Pierre Bréval");
+  EXPECT_EQ(ligne(p(), 2), (QStringList{"3", "DF", "Stéphane Lefèvre", "5"}));
   EXPECT_EQ(p().totaux(), (QStringList{"6", "3", "10", "0", "0"}));
   cliquerLigne(p(), 4);
   EXPECT_EQ(plateforme_.messages, QStringList{"Ce joueur est déjà séléctionné dans vote équipe"});

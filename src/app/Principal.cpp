@@ -1,0 +1,36 @@
+#include "Principal.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <iostream>
+
+#include "Accueil.h"
+#include "Affichage.h"
+#include "LigneCommande.h"
+#include "Programme.h"
+#include "platform/InstanceUnique.h"
+#include "zbkprinc.h"
+
+namespace zbk {
+
+int executer(int argc, char* argv[], const std::function<bool()>& avantCadre) {
+  // --help and --version answer without a display; QApplication would abort.
+  const LigneCommande ligne = lireLigneCommande(argumentsDuSysteme(argc, argv));
+  if (const auto statut = repondreSansFenetre(ligne, std::cout, std::cerr)) return *statut;
+  if (const std::string raison = raisonSansAffichage(); !raison.empty()) {
+    std::fprintf(stderr, "%s\n", raison.c_str());
+    return 1;
+  }
+  QApplication app(argc, argv);
+  preparerProgramme(app);
+  // One program per session: a later start hands its files over and ends.
+  InstanceUnique instance;
+  if (!ligne.nouvelleFenetre && instance.confierOuDevenir(cheminsAbsolus(ligne.fichiers))) return 0;
+  if (avantCadre && !avantCadre()) return 2;
+  Tfenzbk fenzbk(ligne.fichiers);
+  accueillir(instance, fenzbk);
+  fenzbk.show();
+  return app.exec();
+}
+
+}  // namespace zbk
