@@ -8,7 +8,7 @@ cd "$racine"
 source scripts/dependances.sh
 installer_paquets "${PAQUETS_PROGRAMME[@]}" "${PAQUETS_TESTS[@]}"
 
-# Nine targets: under four minutes of fuzzing in all.
+# Ten targets: four minutes of fuzzing in all.
 duree_fuzz=${ZBK_FUZZ_SECONDES:-24}
 jobs=$(nproc)
 # Every build below (and the package's) reuses objects compiled by earlier runs on this machine.

@@ -35,3 +35,7 @@ echo "$rapport" | sed "s|$racine/||"
 echo "$rapport" | awk '$1 == "TOTAL" {
   printf "\nCouverture des lignes (src/formats, src/rules, tools/) : %s (%d lignes sur %d)\n",
          $10, $8 - $9, $8 }'
+# The entry model alone: every action and step the fuzzer drives.
+echo "$rapport" | awk '$1 ~ /rules\/ModeleSaisie\.cpp$/ {
+  printf "Couverture des lignes du modèle de saisie (src/rules/ModeleSaisie.cpp) : %s (%d lignes sur %d)\n",
+         $10, $8 - $9, $8 }'

@@ -212,12 +212,10 @@ bool ModeleSaisie::offrirTape(const Messages& sink) {
 bool ModeleSaisie::etapeValide(const Messages& sink) {
   if (!offrirTape(sink)) return false;
   Totaux sommes{};
+  // Shown, never placed: another slot holds him, and the step check says so.
   if (enAttente_) {
-    if (!verif(alignement(etat_.equipe), etat_.numero, enAttente_->Nom.vue(), sommes, sink))
-      return false;
-    etat_.equipe.emplacement(etat_.numero) = *enAttente_;
-    enAttente_.reset();
-    modifie();
+    verif(alignement(etat_.equipe), etat_.numero, enAttente_->Nom.vue(), sommes, sink);
+    return false;
   }
   const TJoueur& place = etat_.equipe.emplacement(etat_.numero);
   if (place.Nom.vide()) {
