@@ -25,6 +25,9 @@ PAQUETS_PROGRAMME=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev font
 # What the test suite needs on top of it.
 PAQUETS_TESTS=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils libxml2-utils
   shared-mime-info e2fsprogs ccache
+  # Reading back the text of the PDFs the program writes, and its CSV with a
+  # parser that is not ours.
+  poppler-utils python3
   # The Debian package and its documents: building and checking the .deb, the
   # metainfo, the manual pages, the completion.
   dpkg-dev file lintian appstream groff man-db bash-completion pkgconf)

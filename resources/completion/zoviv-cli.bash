@@ -64,7 +64,7 @@ _zoviv_cli() {
 
   if ((options)) && [[ $cur == -* ]]; then
     case $commande in
-      show) COMPREPLY=($(compgen -W '--json --depuis -0 --' -- "$cur")) ;;
+      show) COMPREPLY=($(compgen -W '--json --csv --depuis -0 --' -- "$cur")) ;;
       check) COMPREPLY=($(compgen -W '--json --team --depuis -0 --' -- "$cur")) ;;
     esac
     return

@@ -25,6 +25,7 @@
 #include "platform/NomSysteme.h"
 #include "platform/Plateforme.h"
 #include "views/CRLect.h"
+#include "views/TextesCsv.h"
 #include "views/VisuaJ.h"
 #include "views/visua.h"
 #include "zbkprinc.h"
@@ -101,7 +102,8 @@ std::optional<Document> charger(QWidget* parent, const QString& chemin, Genre at
   }
   try {
     Document d = lireDocument(chemin, attendu);
-    noterFichierRecent(chemin);
+    // A report is read by its window: it is noted once shown.
+    if (!std::holds_alternative<DocCompteRendu>(d)) noterFichierRecent(chemin);
     return d;
   } catch (const ErreurES& e) {
     erreurFichier(parent, e, chemin);
@@ -152,6 +154,8 @@ TSaisieMatch* Tfenzbk::montrerEquipe(const DocEquipeIni& doc, bool avecSaisie) {
   auto* feuille = new TVisualisation;
   ajouter(*zone_, feuille, true);
   feuille->setWindowTitle(legende("Visualisation [", doc.nom));
+  noterCheminDocument(*feuille, doc.chemin);
+  noterCsv(*feuille, csvEquipe(doc.equipe, libellesCsv()));
   feuille->Affiche(doc.equipe);
   QPointer<TSaisieMatch> saisie;
   if (avecSaisie) {
@@ -178,6 +182,8 @@ void Tfenzbk::montrerEquipeMatch(const DocEquipeMatch& doc) {
   auto* feuille = new TVisuaJournee;
   ajouter(*zone_, feuille, true);
   feuille->setWindowTitle(legende("Eq. Match [", doc.nom));
+  noterCheminDocument(*feuille, doc.chemin);
+  noterCsv(*feuille, csvEquipeMatch(doc.equipe, libellesCsv()));
   feuille->setChemin(doc.chemin);
   feuille->Affiche(doc.equipe);
   connect(feuille, &TVisuaJournee::modifierDemande, this, [this](const QString& chemin) {
@@ -192,7 +198,9 @@ void Tfenzbk::montrerCompteRendu(const DocCompteRendu& doc) {
   auto* cr = new TCR;
   ajouter(*zone_, cr, false);
   cr->setWindowTitle(legende("Equipe [", doc.nom));
+  noterCheminDocument(*cr, doc.chemin);
   cr->Charge(doc.chemin);
+  noterFichierRecent(doc.chemin);
 }
 
 void Tfenzbk::dragEnterEvent(QDragEnterEvent* event) {

@@ -47,6 +47,9 @@ const Commande Commandes[] = {
      Qt::CTRL | Qt::Key_N},
     {"ModifierOrdres1", "Modifier des Ordres…", &Tfenzbk::ModifierOrdres1Click, {}},
     {"EnvoyerOrdres1", "Envoyer des Ordres par E-mail…", &Tfenzbk::EnvoyerOrdres1Click, {}},
+    {"Imprimer1", "Imprimer…", &Tfenzbk::Imprimer1Click, Qt::CTRL | Qt::Key_P},
+    {"ExporterPDF1", "Exporter en PDF…", &Tfenzbk::ExporterPDF1Click, {}},
+    {"ExporterCSV1", "Exporter en CSV…", &Tfenzbk::ExporterCSV1Click, {}},
     {"Quitter1", "&Quitter", &Tfenzbk::Quitter1Click, Qt::CTRL | Qt::Key_Q},
     {"Cascade1", "&Cascade", &Tfenzbk::Cascade1Click, {}},
     {"Verticale1", "&Verticale", &Tfenzbk::Verticale1Click, {}},
@@ -129,6 +132,7 @@ Tfenzbk::Tfenzbk(QStringList arguments, QWidget* parent)
   createMenus();
   createToolBar();
   createStatusBar();
+  majCommandesPartage();
   LancementAFaire = true;
 }
 
@@ -155,6 +159,7 @@ void Tfenzbk::createActions() {
   zone_->setObjectName(QStringLiteral("ClientArea"));
   pile->addWidget(zone_);
   setCentralWidget(centre);
+  connect(zone_, &QMdiArea::subWindowActivated, this, &Tfenzbk::majCommandesPartage);
 
   for (const Commande& c : Commandes) {
     auto* a = new QAction(QString::fromUtf8(c.texte), this);
@@ -179,6 +184,8 @@ void Tfenzbk::createMenus() {
   fichier->addSeparator()->setObjectName(QStringLiteral("N1"));
   for (const char* nom : {"SaisieEquipeMatch1", "ModifierOrdres1", "EnvoyerOrdres1"})
     ajouter(fichier, nom);
+  fichier->addSeparator()->setObjectName(QStringLiteral("N3"));
+  for (const char* nom : {"Imprimer1", "ExporterPDF1", "ExporterCSV1"}) ajouter(fichier, nom);
   fichier->addSeparator()->setObjectName(QStringLiteral("N2"));
   ajouter(fichier, "Quitter1");
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "Document.h"
 
@@ -63,6 +64,9 @@ class Tfenzbk : public QMainWindow {
   void Aide1Click();
   void aproposbtnClick();
   void fermerDocumentActif();
+  void Imprimer1Click();
+  void ExporterPDF1Click();
+  void ExporterCSV1Click();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -84,6 +88,11 @@ class Tfenzbk : public QMainWindow {
   void creerMenuRecents(QMenu& fichier);
   void majFichiersRecents();
   void ouvrirRecent(const QString& chemin);
+  // Printing and export (Partage.cpp): the active document when it can be
+  // shared, and the commands on or off with it.
+  QWidget* documentPartage() const;
+  QWidget* feuilleCsv() const;
+  void majCommandesPartage();
 
   TSaisieMatch* montrerEquipe(const DocEquipeIni& document, bool avecSaisie);
   void montrerEquipeMatch(const DocEquipeMatch& document);
@@ -108,6 +117,11 @@ class Tfenzbk : public QMainWindow {
 
   bool LancementAFaire = false;
 };
+
+// The file a document window shows, where its exports are proposed.
+void noterCheminDocument(QWidget& document, const QString& chemin);
+// What "Exporter en CSV…" writes for a sheet (UTF-8).
+void noterCsv(QWidget& document, const std::string& csv);
 
 // A caption or a file name: at most 255 characters.
 QString court255(const QString& texte);

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QDialog;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace zbk {
@@ -48,6 +50,12 @@ class Plateforme {
   virtual int montrerModal(QDialog& fenetre) = 0;
   // Shows the topic of the help file; false when the viewer refuses.
   virtual bool aide(const QString& fichier, int contexte) = 0;
+  // Qt's print preview of a document named `titre`, A4 portrait, whose print
+  // button opens Qt's print dialog. `dessiner` draws the document on the
+  // printer each time the preview or the printing needs it, from the first
+  // page. False when nothing was printed.
+  using Dessin = std::function<void(QPagedPaintDevice&)>;
+  virtual bool imprimer(QWidget* parent, const QString& titre, const Dessin& dessiner) = 0;
 };
 
 // The platform in use: the Qt one unless a test installed another.

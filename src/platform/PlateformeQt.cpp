@@ -8,7 +8,11 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -165,6 +169,18 @@ bool PlateformeQt::aide(const QString& fichier, int contexte) {
   fenetre->show();
   fenetre->raise();
   return true;
+}
+
+bool PlateformeQt::imprimer(QWidget* parent, const QString& titre, const Dessin& dessiner) {
+  QPrinter imprimante(QPrinter::HighResolution);
+  imprimante.setDocName(titre);
+  imprimante.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+  QPrintPreviewDialog apercu(&imprimante, parent);
+  apercu.setWindowTitle(titre);
+  QObject::connect(&apercu, &QPrintPreviewDialog::paintRequested, &apercu,
+                   [&dessiner](QPrinter* p) { dessiner(*p); });
+  return apercu.exec() == QDialog::Accepted;
 }
 
 }  // namespace zbk

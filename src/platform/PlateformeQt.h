@@ -19,6 +19,7 @@ class PlateformeQt : public Plateforme {
   void erreurExacte(QWidget* parent, const QString& texte) override;
   int montrerModal(QDialog& fenetre) override;
   bool aide(const QString& fichier, int contexte) override;
+  bool imprimer(QWidget* parent, const QString& titre, const Dessin& dessiner) override;
 };
 
 // "Equipe Ini (*.zbki, *.zbi)|*.zbki;*.zbi" in Qt's form, one entry a pair.

@@ -1,5 +1,8 @@
 #include "CRLect.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -7,7 +10,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 #ifdef __GLIBC__
@@ -16,10 +22,12 @@
 #include <string>
 #include <string_view>
 
+#include "BarreRecherche.h"
 #include "Ressources.h"
 #include "formats/CompteRendu.h"
 #include "platform/Controles.h"
 #include "platform/NomSysteme.h"
+#include "platform/Reglages.h"
 
 namespace zbk {
 
@@ -30,6 +38,9 @@ namespace {
 
 constexpr int LignesVides = 100;
 constexpr QSize TailleDefaut(600, 420);
+constexpr int TailleMin = 6;
+constexpr int TailleMax = 48;
+const QString CleTaille = QStringLiteral("compteRendu/taillePolice");
 
 // A line is laid out and drawn whole: one of megabytes would freeze the
 // window for seconds at every resize. Longer lines are kept in pieces of at
@@ -79,7 +90,29 @@ class MemoRapport : public QPlainTextEdit {
  public:
   using QPlainTextEdit::QPlainTextEdit;
 
+  // Added to the context menu.
+  QAction* rechercher = nullptr;
+  // Ctrl and the wheel change the size as Ctrl++ and Ctrl+- do.
+  std::function<void(int)> zoom;
+
  protected:
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(e->pos()));
+    if (rechercher) {
+      menu->addSeparator();
+      menu->addAction(rechercher);
+    }
+    menu->exec(e->globalPos());
+  }
+  void wheelEvent(QWheelEvent* e) override {
+    if (zoom && (e->modifiers() & Qt::ControlModifier)) {
+      if (const int d = e->angleDelta().y(); d != 0) zoom(d > 0 ? 1 : -1);
+      e->accept();
+      return;
+    }
+    QPlainTextEdit::wheelEvent(e);
+  }
+
   QMimeData* createMimeDataFromSelection() const override {
     const QTextCursor c = textCursor();
     QTextBlock b = document()->findBlock(c.selectionStart()).next();
@@ -193,20 +226,63 @@ TCR::TCR(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   Memo = new MemoRapport(this);
   Memo->setObjectName(QStringLiteral("Memo"));
-  Memo->setFont(police(QStringLiteral("Courier New"), 11, QFont::TypeWriter));
   QPalette p = Memo->palette();
   p.setColor(QPalette::Text, QColor(Noir));
   Memo->setPalette(p);
   Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  // Reports align their columns with tabs every eight characters.
-  Memo->setTabStopDistance(8 * Memo->fontMetrics().horizontalAdvance(u' '));
   Memo->setPlainText(QString(LignesVides - 1, u'\n'));
+  barre_ = new vues::BarreRecherche(Memo, this);
   auto* disposition = new QVBoxLayout(this);
   disposition->setContentsMargins(0, 0, 0, 0);
+  disposition->setSpacing(0);
   disposition->addWidget(Memo);
+  disposition->addWidget(barre_);
+  creerCommandes();
+  changerTaille(reglages()->value(CleTaille, TailleParDefaut).toInt());
   resize(TailleDefaut);
+}
+
+// Each command is the window's: it works wherever the focus is inside it.
+void TCR::creerCommandes() {
+  const auto commande = [this](const char* nom, const QString& texte, QList<QKeySequence> touches,
+                               auto action) {
+    auto* a = new QAction(texte, this);
+    a->setObjectName(QLatin1String(nom));
+    a->setShortcuts(touches);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(a, &QAction::triggered, this, action);
+    addAction(a);
+    return a;
+  };
+  static_cast<MemoRapport*>(Memo)->rechercher =
+      commande("Rechercher", tr("Rechercher…"), {QKeySequence::Find}, [this] { barre_->ouvrir(); });
+  commande("RechercherSuivant", tr("Suivant"), {QKeySequence(Qt::Key_F3)},
+           [this] { barre_->suivante(); });
+  commande("RechercherPrecedent", tr("Précédent"), {QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+           [this] { barre_->precedente(); });
+  commande("Agrandir", tr("Agrandir le texte"),
+           {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+           [this] { changerTaille(taillePolice() + 1); });
+  commande("Reduire", tr("Réduire le texte"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+           [this] { changerTaille(taillePolice() - 1); });
+  commande("TailleNormale", tr("Taille normale du texte"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+           [this] { changerTaille(TailleParDefaut); });
+  static_cast<MemoRapport*>(Memo)->zoom = [this](int pas) { changerTaille(taillePolice() + pas); };
+}
+
+int TCR::taillePolice() const {
+  return Memo->font().pixelSize();
+}
+
+void TCR::changerTaille(int pixels) {
+  pixels = std::clamp(pixels, TailleMin, TailleMax);
+  Memo->setFont(police(QStringLiteral("Courier New"), pixels, QFont::TypeWriter));
+  // Reports align their columns with tabs every eight characters.
+  Memo->setTabStopDistance(8 * Memo->fontMetrics().horizontalAdvance(u' '));
+  const auto r = reglages();
+  if (r->value(CleTaille, TailleParDefaut).toInt() != pixels) r->setValue(CleTaille, pixels);
 }
 
 void TCR::Charge(const QString& chemin) {
@@ -225,6 +301,9 @@ void TCR::Charge(const QString& chemin) {
   else
     remplirParMorceaux(Memo, std::move(texte));
   Memo->setReadOnly(true);
+  // Read-only, the text still takes the keyboard: arrows, Home/End, pages,
+  // selection with Shift, copy.
+  Memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 QSize TCR::sizeHint() const {

@@ -10,6 +10,10 @@ class QPlainTextEdit;
 
 namespace zbk {
 
+namespace vues {
+class BarreRecherche;
+}
+
 class TCR : public QWidget {
   Q_OBJECT
 
@@ -27,8 +31,20 @@ class TCR : public QWidget {
   // A new document window opens at the design size.
   QSize sizeHint() const override;
 
+  // The find bar (Ctrl+F, F3, Shift+F3).
+  vues::BarreRecherche* barreRecherche() const { return barre_; }
+
+  // The text's height in pixels: Ctrl++, Ctrl+- and Ctrl+0 change it, and
+  // the next report windows open with it, in this run and the next ones.
+  static constexpr int TailleParDefaut = 11;
+  int taillePolice() const;
+  void changerTaille(int pixels);
+
  private:
+  void creerCommandes();
+
   QPlainTextEdit* Memo = nullptr;
+  vues::BarreRecherche* barre_ = nullptr;
 };
 
 }  // namespace zbk

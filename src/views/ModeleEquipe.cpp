@@ -4,6 +4,7 @@
 #include <QRawFont>
 
 #include "TableauDessin.h"
+#include "TextesCsv.h"
 #include "platform/Controles.h"
 #include "platform/Texte.h"
 
@@ -167,7 +168,9 @@ QVariant ModeleEquipe::donneeCellule(const Rangee& r, int rangee, int colonne, i
     case Qt::StatusTipRole: return nom ? QVariant(r.indication) : QVariant();
     case Qt::AccessibleTextRole: return dispo ? QVariant(r.indication) : QVariant();
     case RoleCopie:
-      if (dispo) return r.disponible ? cocheUnicode() : croixUnicode();
+      // Words a spreadsheet can use, as the CSV export writes them.
+      if (dispo)
+        return QString::fromStdString(texteDispo(joueurs_[std::size_t(rangee)], libellesCsv()));
       return {};
     case RoleLargeur: return nom ? QVariant(largeurNom_) : QVariant();
     case RoleDecalage:

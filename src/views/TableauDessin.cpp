@@ -205,8 +205,7 @@ void TableauDessin::aller(int rangee, int colonne, bool etendre, bool garder) {
   if (change) signalerFocus(this, rangee_, colonne_);
 }
 
-void TableauDessin::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+void TableauDessin::dessiner(QPainter& p, int premiere, int fin) const {
   const QFont defaut = font();
   for (int c = 0; c < colonnes(); ++c) {
     p.save();
@@ -214,16 +213,17 @@ void TableauDessin::paintEvent(QPaintEvent*) {
                   [&](int role) { return modele_->headerData(c, Qt::Horizontal, role); });
     p.restore();
   }
-  for (int r = 0; r < rangees(); ++r) {
+  fin = std::min(fin, rangees());
+  if (premiere >= fin) return;
+  p.save();
+  p.translate(0, hauteurTitres_ - y_[std::size_t(premiere)]);
+  for (int r = premiere; r < fin; ++r) {
     if (largeurTetes_ > 0) {
       p.save();
       dessinerTexte(p, sectionRect(r, Qt::Vertical), defaut,
                     [&](int role) { return modele_->headerData(r, Qt::Vertical, role); });
       p.restore();
     }
-    const QRect ligne(x_.front(), y_[std::size_t(r)], x_.back() - x_.front(),
-                      y_[std::size_t(r) + 1] - y_[std::size_t(r)]);
-    if (estChoisie(r)) p.fillRect(ligne, QColor(FondSelection));
     for (int c = 0; c < colonnes(); ++c) {
       const QModelIndex i = modele_->index(r, c);
       p.save();
@@ -231,6 +231,22 @@ void TableauDessin::paintEvent(QPaintEvent*) {
       p.restore();
     }
   }
+  p.restore();
+}
+
+int TableauDessin::hauteur(int premiere, int fin) const {
+  fin = std::clamp(fin, premiere, rangees());
+  return hauteurTitres_ + y_[std::size_t(fin)] - y_[std::size_t(premiere)];
+}
+
+void TableauDessin::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  for (int r = 0; r < rangees(); ++r)
+    if (estChoisie(r))
+      p.fillRect(QRect(x_.front(), y_[std::size_t(r)], x_.back() - x_.front(),
+                       y_[std::size_t(r) + 1] - y_[std::size_t(r)]),
+                 QColor(FondSelection));
+  dessiner(p, 0, rangees());
   // The row the keyboard is on, framed while the table has the focus.
   if (!hasFocus() || rangee_ < 0) return;
   p.setPen(QPen(QColor(ui::Noir), 1, Qt::DotLine));

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QAbstractItemModel;
+class QPainter;
 
 namespace zbk::vues {
 
@@ -74,6 +75,13 @@ class TableauDessin : public QWidget {
   void setColonneChoix(int colonne) { colonneChoix_ = colonne; }
   // The row's hint shown in the status bar is this column's.
   void setColonneIndication(int colonne) { colonneIndication_ = colonne; }
+
+  // Paints the titles, then rows [premiere, fin) right under them, as the
+  // screen shows them but without selection or focus: a printed page takes
+  // the rows it has room for. `hauteur` is the height that takes.
+  void dessiner(QPainter& p, int premiere, int fin) const;
+  int hauteur(int premiere, int fin) const;
+  int nombreRangees() const { return rangees(); }
 
   // The selected rows (or the current one) as tab-separated text, the
   // column titles first.

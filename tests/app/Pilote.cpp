@@ -64,6 +64,7 @@ class PlateformeScriptee : public Plateforme {
   }
   int montrerModal(QDialog&) override { return prendre(modaux, int(mrAnnuler)); }
   bool aide(const QString&, int) override { return false; }
+  bool imprimer(QWidget*, const QString&, const Dessin&) override { return false; }
 
  private:
   template <typename T>

@@ -147,3 +147,15 @@ TEST_F(Recents, ALatin1NameIsKeptByItsBytesAndOpensAgain) {
   EXPECT_TRUE(c.plateforme.messages.isEmpty()) << c.plateforme.messages.join('\n').toStdString();
   EXPECT_TRUE(c.plateforme.erreurs.isEmpty()) << c.plateforme.erreurs.join('\n').toStdString();
 }
+
+TEST_F(Recents, OnlyAReportThatWasReadEntersTheList) {
+  std::filesystem::create_directory(c.dossier / "dossier.cr");
+  const QString lisible = QString::fromStdString(c.dossier / "j12.cr");
+  ecrireFichier(lisible.toStdString(), std::string("Minute 1"));
+  const QString absent = QString::fromStdString(c.dossier / "absent.cr");
+  c.plateforme.ouvertures = {absent, QString::fromStdString(c.dossier / "dossier.cr"), lisible};
+  for (int k = 0; k < 3; ++k) declencher(c.fenetre, "OuvrirCR1");
+  EXPECT_EQ(c.plateforme.erreurs.size(), 2);
+  using E = std::vector<std::pair<QString, QString>>;
+  EXPECT_EQ(entrees(c.fenetre), (E{{"j12.cr", lisible}}));
+}

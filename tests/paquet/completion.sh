@@ -31,8 +31,8 @@ cas() {
 cas "zoviv-cli ''" "--help --version -h check help show"
 cas "zoviv-cli ch" "check"
 cas "zoviv-cli check --" "-- --depuis --json --team"
-cas "zoviv-cli show --" "-- --depuis --json"
-cas "zoviv-cli show --json -" "-- --depuis --json -0"
+cas "zoviv-cli show --" "-- --csv --depuis --json"
+cas "zoviv-cli show --json -" "-- --csv --depuis --json -0"
 # Files of the kind each place takes, whatever the case of the extension.
 cas "zoviv-cli check ''" "-x.ord D.ZBK c.ord sous"
 cas "zoviv-cli check --json ''" "-x.ord D.ZBK c.ord sous"

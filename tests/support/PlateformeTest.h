@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPdfWriter>
 #include <QStringList>
 #include <deque>
 #include <optional>
@@ -46,6 +47,11 @@ class PlateformeTest : public Plateforme {
   QStringList erreurs;          // error boxes, as shown (with the full stop)
   QStringList fenetresModales;  // objectName of each window shown modally
   std::vector<std::pair<QString, int>> demandesAide;
+  // Printing: each document's title; when `impressions` holds a file name,
+  // the next printing goes there as a PDF (the preview's "Print"), otherwise
+  // it is cancelled.
+  QStringList titresImpression;
+  std::deque<QString> impressions;
 
   QString demanderOuverture(QWidget*, const QString& filtre, const QString& dossier) override {
     demandesOuverture.push_back({filtre, dossier, QString()});
@@ -71,6 +77,16 @@ class PlateformeTest : public Plateforme {
   int montrerModal(QDialog& fenetre) override {
     fenetresModales << fenetre.objectName();
     return prendre(modaux, int(mrAnnuler));
+  }
+  bool imprimer(QWidget*, const QString& titre, const Dessin& dessiner) override {
+    titresImpression << titre;
+    const QString pdf = prendre(impressions, QString());
+    if (pdf.isEmpty()) return false;
+    QPdfWriter pages(pdf);
+    pages.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    dessiner(pages);
+    return true;
   }
   bool aide(const QString& fichier, int contexte) override {
     demandesAide.emplace_back(fichier, contexte);

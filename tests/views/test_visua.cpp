@@ -228,12 +228,13 @@ TEST(FeuilleEquipe, AvailabilityIsATickOrACrossWithItsHint) {
     QString symbole;
     QRgb couleur;
     QString indication;
+    QString copie;  // what a copy takes: words a spreadsheet can use
   };
   const Cas cas[] = {
-      {1, coche(), Citron, "Disponible"},
-      {2, croix(), Rouge, "Indisponible 3 journée(s)"},
-      {3, croix(), Rouge, "Indisponible 0 journée(s)"},
-      {4, "", Citron, "Disponible"},  // unnamed: no symbol, the hint all the same
+      {1, coche(), Citron, "Disponible", "Disponible"},
+      {2, croix(), Rouge, "Indisponible 3 journée(s)", "Indisponible (3)"},
+      {3, croix(), Rouge, "Indisponible 0 journée(s)", "Indisponible (0)"},
+      {4, "", Citron, "Disponible", ""},  // unnamed: no symbol, the hint all the same
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.rangee);
@@ -244,11 +245,10 @@ TEST(FeuilleEquipe, AvailabilityIsATickOrACrossWithItsHint) {
           cellule(f.tableau(), c.rangee - 1, C::dis, Qt::FontRole).value<QFont>();
       EXPECT_TRUE(QRawFont::fromFont(symboles).supportsCharacter(c.symbole.at(0)))
           << symboles.family().toStdString();
-      // Read aloud and copied as words and Unicode, whatever font draws it.
+      // Read aloud and copied as words, whatever font draws it.
       EXPECT_EQ(cellule(f.tableau(), c.rangee - 1, C::dis, Qt::AccessibleTextRole).toString(),
                 c.indication);
-      EXPECT_EQ(cellule(f.tableau(), c.rangee - 1, C::dis, vues::RoleCopie).toString(),
-                QString(QChar(c.couleur == Citron ? 0x2714 : 0x2718)));
+      EXPECT_EQ(cellule(f.tableau(), c.rangee - 1, C::dis, vues::RoleCopie).toString(), c.copie);
     }
     EXPECT_EQ(indication(f, c.rangee), c.indication);
   }
@@ -549,8 +549,8 @@ TEST_F(FeuilleClavier, TheFocusedFootballerIsFramedOnlyWhileTheGridHasTheFocus) 
 
 TEST_F(FeuilleClavier, SelectedRowsAreCopiedAsTabSeparatedTextWithTheTitles) {
   const QString titres = "Pos.\tNom\tNiv.\tAge\tButs\tPD\tDispo\tMatch\tSt\tLB\tDF\tMT\tAV\n";
-  const QString rangee2 = "GB\tLoïc Moreau\t4\t22\t\t\t✔\t3\t\t\t\t\t\n";
-  const QString rangee3 = "LBDF\tStéphane Lefèvre\t5\t31\t1\t1\t✔\t15\t1\t9\t6\t\t\n";
+  const QString rangee2 = "GB\tLoïc Moreau\t4\t22\t\t\tDisponible\t3\t\t\t\t\t\n";
+  const QString rangee3 = "LBDF\tStéphane Lefèvre\t5\t31\t1\t1\tDisponible\t15\t1\t9\t6\t\t\n";
   touche(Qt::Key_Down);
   touche(Qt::Key_Down, Qt::ShiftModifier);
   touche(Qt::Key_C, Qt::ControlModifier);
@@ -569,7 +569,7 @@ TEST_F(FeuilleClavier, SelectedRowsAreCopiedAsTabSeparatedTextWithTheTitles) {
   QApplication::clipboard()->clear();
   copier->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(),
-            titres + rangee2 + "AV\tGaël Le Goff\t4\t21\t2\t\t✘\t5\t\t\t\t\t5\n");
+            titres + rangee2 + "AV\tGaël Le Goff\t4\t21\t2\t\tIndisponible (3)\t5\t\t\t\t\t5\n");
   EXPECT_TRUE(saisie.recus.empty());  // copying picks nobody
 }
 

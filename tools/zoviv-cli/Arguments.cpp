@@ -8,9 +8,11 @@ namespace zbk::cli {
 
 const std::string_view TexteUsage =
     "Usage :\n"
-    "  zoviv-cli show [--json] [--depuis LISTE [-0]] FICHIER...\n"
+    "  zoviv-cli show [--json | --csv] [--depuis LISTE [-0]] FICHIER...\n"
     "      Montre chaque document comme ses fenêtres le montrent : fichier d'équipe\n"
     "      (.zbki, .zbi), fichier d'ordres (.ord, .zbk) ou compte rendu (.cr).\n"
+    "      --csv : chaque feuille en CSV (UTF-8) pour un tableur, une ligne vide\n"
+    "      entre deux fichiers.\n"
     "  zoviv-cli check [--json] [--team EQUIPE] [--depuis LISTE [-0]] ORDRES...\n"
     "      Vérifie chaque fichier d'ordres selon les règles du jeu, et avec --team\n"
     "      contre le fichier d'équipe EQUIPE.\n"
@@ -68,6 +70,8 @@ Commande lireArguments(std::span<const std::string_view> arguments) {
       options = false;
     } else if (a == "--json") {
       c.json = true;
+    } else if (a == "--csv") {
+      c.csv = true;
     } else if (a == OptionEquipe) {
       if (++i == arguments.size()) throw ErreurUsage("--team demande un fichier d'équipe");
       fixerEquipe(c, arguments[i]);
@@ -83,6 +87,8 @@ Commande lireArguments(std::span<const std::string_view> arguments) {
     }
   }
   if (c.equipe && c.action != Action::Verifier) throw ErreurUsage("--team ne sert qu'avec check");
+  if (c.csv && c.action != Action::Montrer) throw ErreurUsage("--csv ne sert qu'avec show");
+  if (c.csv && c.json) throw ErreurUsage("--csv et --json s'excluent");
   if (c.nul && !c.depuis) throw ErreurUsage("-0 ne sert qu'avec --depuis");
   if (c.fichiers.empty() && !c.depuis) throw ErreurUsage("aucun fichier à traiter");
   return c;

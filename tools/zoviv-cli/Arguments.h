@@ -15,6 +15,7 @@ enum class Action { Montrer, Verifier, Aide, Version };
 struct Commande {
   Action action = Action::Aide;
   bool json = false;
+  bool csv = false;                        // show only: the sheets as CSV
   std::optional<std::string_view> equipe;  // --team, for check only
   std::vector<std::string_view> fichiers;
   // --depuis: a file that lists more names, one a line ("-": standard input);

@@ -8,6 +8,7 @@
 #include "Tableau.h"
 #include "Texte.h"
 #include "formats/Chargeur.h"
+#include "formats/Csv.h"
 #include "formats/Erreurs.h"
 
 namespace zbk::cli {
@@ -118,9 +119,19 @@ int montrer(const Commande& commande, std::ostream& sortie, std::ostream& erreur
       ecrireJson(sortie, d, nom);
       continue;
     }
-    if (!premier) sortie << '\n';
+    if (commande.csv && d.genre == Genre::CompteRendu) {
+      ecrireEchec(sortie, erreurs, false, nom, "un compte rendu n'a pas de forme CSV");
+      statut = 1;
+      continue;
+    }
+    // CSV: one after the other, an empty line between.
+    if (!premier) sortie << (commande.csv ? "\r\n" : "\n");
     premier = false;
-    ecrireTexte(sortie, d, nom);
+    if (commande.csv)
+      sortie << (d.genre == Genre::EquipeIni ? csvEquipe(d.equipeIni)
+                                             : csvEquipeMatch(d.equipeMatch));
+    else
+      ecrireTexte(sortie, d, nom);
   }
   return statut;
 }
