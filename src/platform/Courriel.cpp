@@ -19,6 +19,7 @@
 #include "Plateforme.h"
 #include "Reglages.h"
 #include "Texte.h"
+#include "brut/Valeurs.h"
 #include "formats/Chargeur.h"
 
 namespace zbk {
@@ -117,8 +118,12 @@ Lanceur* installerLanceur(Lanceur* l) {
 
 QStringList argumentsCourriel(const QString& equipe, const QString& chemin,
                               const QString& adresse) {
-  return {QStringLiteral("--subject"), QStringLiteral("Ordres %1").arg(equipe).trimmed(),
-          QStringLiteral("--attach"), chemin, adresse};
+  // A team name is the team file's: a line break in it would reach the mail
+  // program as a second header line.
+  const QString sujet = QString::fromStdString(
+      valeurs::sansControles(QStringLiteral("Ordres %1").arg(equipe).toStdString()));
+  return {QStringLiteral("--subject"), sujet.trimmed(), QStringLiteral("--attach"), chemin,
+          adresse};
 }
 
 bool adresseValide(const QString& adresse) {
@@ -128,7 +133,8 @@ bool adresseValide(const QString& adresse) {
 }
 
 QString adresseMaitreDuJeu() {
-  return reglages()->value(CleAdresse).toString();
+  return QString::fromStdString(
+      valeurs::adresse(reglages()->value(CleAdresse).toString().toStdString()));
 }
 
 std::optional<QString> demanderAdresse(QWidget* parent) {

@@ -1,8 +1,12 @@
 #include "FichiersRecents.h"
 
 #include <QFileInfo>
+#include <string>
+#include <vector>
 
+#include "NomSysteme.h"
 #include "Reglages.h"
+#include "brut/Valeurs.h"
 
 namespace zbk {
 
@@ -17,7 +21,7 @@ void ecrire(const QStringList& liste) {
 }
 
 // A list of one is read back as its one value.
-QVariantList valeurs(const QVariant& lue) {
+QVariantList listeLue(const QVariant& lue) {
   if (lue.typeId() == QMetaType::QVariantList) return lue.toList();
   if (lue.typeId() == QMetaType::QStringList) {
     QVariantList l;
@@ -30,11 +34,14 @@ QVariantList valeurs(const QVariant& lue) {
 }  // namespace
 
 QStringList fichiersRecents() {
+  // A list edited by hand may be longer, or hold names no system has.
+  std::vector<std::string> lus;
+  for (const QVariant& v : listeLue(reglages()->value(Cle)))
+    lus.push_back(nomVersSysteme(nomDeValeur(v)).toStdString());
   QStringList liste;
-  for (const QVariant& v : valeurs(reglages()->value(Cle))) liste << nomDeValeur(v);
-  liste.removeAll(QString());
-  // A list edited by hand may be longer.
-  return liste.mid(0, NombreFichiersRecents);
+  for (const std::string& nom : valeurs::recents(lus, NombreFichiersRecents))
+    liste << nomDepuisSysteme(QByteArray::fromStdString(nom));
+  return liste;
 }
 
 void noterFichierRecent(const QString& chemin) {

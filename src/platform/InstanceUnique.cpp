@@ -1,79 +1,102 @@
 #include "InstanceUnique.h"
 
-#include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "NomSysteme.h"
+#include "brut/MessageInstance.h"
 #include "zbk/Version.h"
 
 namespace zbk {
 
 namespace {
 
-// Connecting and writing take no time from the other program. Its answer
-// waits for its event loop, which a program still starting (a slow machine,
-// a busy one) reaches late: one that has not answered by then is treated as
-// gone and this one runs on its own.
-constexpr int DelaiMs = 5000;
-constexpr int DelaiReponseMs = 20000;
+// A running program answers from its event loop at once. One that has not
+// answered within about a second while stopped (SIGSTOP, a debugger) is
+// treated as gone for this start, which runs on its own; one still starting
+// (a slow machine, a busy one) is given a few seconds more, or two programs
+// would run. Since the running program opens the files only when this start
+// says so, one stopped and resumed later never opens files kept here.
+constexpr int DelaiMs = 1000;
+constexpr int DelaiOccupeMs = 5000;
+constexpr int TrancheMs = 100;
 // Held by the start choosing, which may wait for all of the above: a start
-// that gave up earlier would run on its own beside the instance.
-constexpr int DelaiVerrouMs = 2 * DelaiMs + DelaiReponseMs + DelaiMs;
-constexpr char Recu = 'k';
+// that gave up earlier would run beside the instance.
+constexpr int DelaiVerrouMs = DelaiMs + DelaiOccupeMs + DelaiMs;
+
+// The program listening on the socket is stopped (state T or t).
+bool arrete(const QLocalSocket& socket) {
+  ucred qui{};
+  socklen_t taille = sizeof qui;
+  if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &qui, &taille) != 0)
+    return false;
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(qui.pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  // "pid (name) state ...": the name may hold anything but ends at the last ')'.
+  const QByteArray ligne = stat.read(4096);
+  const qsizetype fin = ligne.lastIndexOf(')');
+  return fin >= 0 && fin + 2 < ligne.size() &&
+         (ligne.at(fin + 2) == 'T' || ligne.at(fin + 2) == 't');
+}
+
+// Waits in slices until `tranche` says done, giving up after DelaiMs on a stopped
+// program and after DelaiOccupeMs on any.
+template <typename Attente>
+bool attendre(QLocalSocket& socket, const QElapsedTimer& depuis, Attente tranche) {
+  for (;;) {
+    if (tranche()) return true;
+    if (socket.state() != QLocalSocket::ConnectedState) return false;
+    const qint64 ecoule = depuis.elapsed();
+    if (ecoule >= DelaiOccupeMs || (ecoule >= DelaiMs && arrete(socket))) return false;
+  }
+}
 
 QString dossierExecution() {
   return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
-// What one start hands to the other: a count, then each name (QDataStream
-// keeps every UTF-16 unit, so names kept as the system's bytes survive).
-constexpr quint32 FichiersAuPlus = 10000;
-
-QByteArray message(const QStringList& fichiers) {
-  QByteArray octets;
-  QDataStream flux(&octets, QIODevice::WriteOnly);
-  flux << quint32(fichiers.size());
-  for (const QString& f : fichiers) flux << f;
-  return octets;
+std::vector<std::string> octetsDes(const QStringList& fichiers) {
+  std::vector<std::string> noms;
+  for (const QString& f : fichiers) noms.push_back(cheminSysteme(f));
+  return noms;
 }
 
-// Reads a whole message; false until it has all come in.
-bool lire(QDataStream& flux, QStringList& fichiers) {
-  flux.startTransaction();
-  quint32 nombre = 0;
-  flux >> nombre;
-  if (nombre > FichiersAuPlus) {
-    flux.abortTransaction();
-    return false;
-  }
-  for (quint32 i = 0; i < nombre; ++i) {
-    QString f;
-    flux >> f;
-    fichiers << f;
-  }
-  return flux.commitTransaction();
-}
+// Nobody listens: Absent; somebody listens but does not answer: Muet.
+enum class Remise { Faite, Absent, Muet };
 
-bool confier(const QStringList& fichiers) {
+Remise confier(const std::vector<std::string>& noms) {
   QLocalSocket socket;
   socket.connectToServer(InstanceUnique::nomSocket());
-  if (!socket.waitForConnected(DelaiMs)) return false;
-  socket.write(message(fichiers));
-  if (!socket.waitForBytesWritten(DelaiMs)) return false;
-  // Received only when the instance says so: otherwise this start opens
-  // the files itself and nothing is lost.
-  while (socket.bytesAvailable() < 1)
-    if (!socket.waitForReadyRead(DelaiReponseMs)) return false;
+  if (!socket.waitForConnected(DelaiMs)) return Remise::Absent;
+  QElapsedTimer depuis;
+  depuis.start();
+  const std::string message = instance::encoder(noms);
+  socket.write(message.data(), static_cast<qint64>(message.size()));
+  const bool ecrit = attendre(socket, depuis, [&] {
+    if (socket.bytesToWrite() > 0) socket.waitForBytesWritten(TrancheMs);
+    return socket.bytesToWrite() == 0;
+  });
+  const bool repondu = ecrit && attendre(socket, depuis, [&] {
+                         if (socket.bytesAvailable() < 1) socket.waitForReadyRead(TrancheMs);
+                         return socket.bytesAvailable() > 0;
+                       });
   char reponse = 0;
-  return socket.getChar(&reponse) && reponse == Recu;
+  if (!repondu || !socket.getChar(&reponse) || reponse != instance::Recu) return Remise::Muet;
+  socket.putChar(instance::Ouvrir);
+  return socket.waitForBytesWritten(DelaiMs) ? Remise::Faite : Remise::Muet;
 }
 
 }  // namespace
@@ -97,7 +120,12 @@ bool InstanceUnique::confierOuDevenir(const QStringList& fichiers) {
   QLockFile verrou(dossierExecution() + QLatin1Char('/') + QLatin1String(IdApplication) +
                    QLatin1String(".verrou"));
   if (!verrou.tryLock(DelaiVerrouMs)) return false;
-  if (confier(fichiers)) return true;
+  const std::vector<std::string> noms = octetsDes(fichiers);
+  // Too much to hand over: this start opens its files itself.
+  if (!instance::acceptable(noms)) return false;
+  const Remise remise = confier(noms);
+  if (remise == Remise::Faite) return true;
+  autreMuet_ = remise == Remise::Muet;
   // Nobody answers on the socket: what is left of it belongs to a program
   // that ended without removing it.
   QLocalServer::removeServer(nomSocket());
@@ -114,20 +142,38 @@ bool InstanceUnique::confierOuDevenir(const QStringList& fichiers) {
 void InstanceUnique::accepter() {
   while (QLocalSocket* socket = serveur_->nextPendingConnection()) {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      QDataStream flux(socket);
-      QStringList fichiers;
-      // The list may come in several pieces.
-      if (!lire(flux, fichiers)) {
-        if (flux.status() == QDataStream::ReadCorruptData) socket->abort();
+    // The message may come in several pieces; once whole, it waits for the
+    // start's word to open.
+    auto recu = std::make_shared<std::string>();
+    auto noms = std::make_shared<std::optional<QStringList>>();
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, recu, noms] {
+      if (*noms) {
+        char mot = 0;
+        if (socket->getChar(&mot) && mot == instance::Ouvrir) {
+          const QStringList fichiers = **noms;
+          // Not from inside the socket's handler: opening may show a modal
+          // question, and the socket goes when the other start has ended.
+          QMetaObject::invokeMethod(
+              this, [this, fichiers] { emit fichiersRecus(fichiers); }, Qt::QueuedConnection);
+        }
+        socket->abort();
         return;
       }
-      socket->putChar(Recu);
+      const QByteArray morceau = socket->readAll();
+      recu->append(morceau.constData(), std::size_t(morceau.size()));
+      const instance::Message m = instance::decoder(*recu);
+      if (m.lecture == instance::Lecture::Incomplet) return;
+      recu->clear();
+      if (m.lecture == instance::Lecture::Refuse) {
+        socket->abort();
+        return;
+      }
+      QStringList fichiers;
+      for (const std::string& n : m.noms)
+        fichiers << nomDepuisSysteme(QByteArray::fromStdString(n));
+      *noms = fichiers;
+      socket->putChar(instance::Recu);
       socket->flush();
-      // Not from inside the socket's handler: opening may show a modal
-      // question, and the socket goes when the other start has ended.
-      QMetaObject::invokeMethod(
-          this, [this, fichiers] { emit fichiersRecus(fichiers); }, Qt::QueuedConnection);
     });
   }
 }

@@ -24,6 +24,9 @@ class InstanceUnique : public QObject {
   // no instance could be set up (the program then runs on its own).
   bool confierOuDevenir(const QStringList& fichiers);
   bool estInstance() const;
+  // A program was listening but did not answer in time (stopped, hung):
+  // this one runs on its own.
+  bool autreMuet() const { return autreMuet_; }
 
  signals:
   // Files handed over by another start (maybe none: then only show the frame).
@@ -32,6 +35,7 @@ class InstanceUnique : public QObject {
  private:
   void accepter();
   QLocalServer* serveur_ = nullptr;
+  bool autreMuet_ = false;
 };
 
 // File arguments made absolute against the folder they were given in, so

@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -201,6 +203,14 @@ class Pilote : public QObject {
       const auto fenetres = QApplication::allWidgets();
       return std::any_of(fenetres.begin(), fenetres.end(), [&](const QWidget* w) {
         return w->isVisible() && w->windowTitle() == a.reste;
+      });
+    }
+    if (a.verbe == QLatin1String("etat")) {
+      // Waits for that line in a status bar.
+      const auto fenetres = QApplication::topLevelWidgets();
+      return std::any_of(fenetres.begin(), fenetres.end(), [&](QWidget* w) {
+        auto* principale = qobject_cast<QMainWindow*>(w);
+        return principale && principale->statusBar()->currentMessage() == a.reste;
       });
     }
     if (a.verbe == QLatin1String("joueur")) {

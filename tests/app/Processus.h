@@ -75,6 +75,8 @@ class Programme {
     EXPECT_TRUE(WIFSIGNALED(etat));
     fini_ = true;
   }
+  // SIGSTOP, SIGCONT...
+  void signaler(int signal) { ASSERT_EQ(::kill(pid_, signal), 0); }
   std::string journal() const {
     const auto o = zbk::test::lireFichier(journal_);
     return {o.begin(), o.end()};

@@ -92,3 +92,23 @@ TEST(Instances, FilesOpenedTogetherFromTheFileManagerEndInOneProgram) {
   }
   EXPECT_EQ(marques, 1) << "one program showed the three files";
 }
+
+TEST(Instances, AStoppedProgramDoesNotHoldTheNextStartNorOpenItsFileLater) {
+  DossierTemporaire session, sorties, fichiers;
+  ecrireOrdres(fichiers / "j1.ord");
+  ecrireOrdres(fichiers / "j2.ord");
+  Programme arrete(session, scriptPremier(sorties, "j2.ord"), {fichiers / "j1.ord"}, "arrete");
+  ASSERT_TRUE(attendreFichier(sorties / "pret")) << arrete.journal();
+  arrete.signaler(SIGSTOP);
+  Programme seul(session,
+                 "fenetre Eq. Match [j2.ord]\n"
+                 "etat Un programme zoviv déjà lancé ne répond pas : celui-ci fonctionne seul\n"
+                 "marque " +
+                     (sorties / "seul") + "\n",
+                 {fichiers / "j2.ord"}, "seul");
+  ASSERT_TRUE(attendreFichier(sorties / "seul")) << seul.journal();
+  arrete.signaler(SIGCONT);
+  // Time enough for the resumed program to read what waited on its socket.
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  EXPECT_FALSE(std::filesystem::exists(sorties / "ouvert")) << arrete.journal();
+}

@@ -66,6 +66,11 @@ TEST(Courriel, TheMailProgramGetsTheSubjectTheAttachmentAndTheAddress) {
                               QStringLiteral("mj@exemple.fr")),
             (QStringList{"--subject", "Ordres Olympique Étoile", "--attach", "/z/j12.ord",
                          "mj@exemple.fr"}));
+  // A team name with line breaks and other control characters stays one line.
+  EXPECT_EQ(argumentsCourriel(QStringLiteral("Lyon\r\nBcc: x@y.fr\t\u0085\u2028\x7f!"),
+                              QStringLiteral("/z/j12.ord"), QStringLiteral("mj@exemple.fr"))
+                .at(1),
+            QStringLiteral("Ordres Lyon  Bcc: x@y.fr    !"));
 }
 
 TEST(Courriel, OnlyOnePlainAddressIsAccepted) {

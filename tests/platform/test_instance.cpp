@@ -2,7 +2,6 @@
 // by a crashed program, what is handed over and what is refused.
 #include <gtest/gtest.h>
 
-#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -86,23 +85,37 @@ TEST(InstanceUnique, ASocketLeftByACrashedProgramIsTakenOver) {
   EXPECT_EQ(recus.at(0).at(0).toStringList(), QStringList{"/b/j13.ord"});
 }
 
-TEST(InstanceUnique, AGarbledMessageIsDroppedAndTheInstanceGoesOn) {
+TEST(InstanceUnique, AMessageNoStartWouldSendIsDroppedAtOnceAndTheInstanceGoesOn) {
   DossierExecution d;
   InstanceUnique premiere;
   ASSERT_FALSE(premiere.confierOuDevenir({}));
   QSignalSpy recus(&premiere, &InstanceUnique::fichiersRecus);
-  QLocalSocket intrus;
-  intrus.connectToServer(InstanceUnique::nomSocket());
-  ASSERT_TRUE(intrus.waitForConnected(5000));
-  QByteArray octets;
-  QDataStream(&octets, QIODevice::WriteOnly) << quint32(0xFFFFFFF0);
-  intrus.write(octets);
-  intrus.flush();
-  EXPECT_TRUE(
-      QTest::qWaitFor([&] { return intrus.state() == QLocalSocket::UnconnectedState; }, 5000))
-      << "a count no start would send closes the connection";
-  EXPECT_TRUE(recus.isEmpty());
+  const auto entier32 = [](quint32 v) {
+    QByteArray o;
+    for (int k = 0; k < 4; ++k) o.append(char((v >> (8 * k)) & 0xFF));
+    return o;
+  };
+  struct Cas {
+    const char* quoi;
+    QByteArray octets;
+  };
+  const Cas cas[] = {
+      {"a count no start would send", entier32(0xFFFFFFF0)},
+      {"a name of 4 MiB", entier32(1) + entier32(4 << 20) + QByteArray(4 << 20, 'x')},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    QLocalSocket intrus;
+    intrus.connectToServer(InstanceUnique::nomSocket());
+    ASSERT_TRUE(intrus.waitForConnected(5000));
+    intrus.write(c.octets);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return intrus.state() == QLocalSocket::UnconnectedState; }, 5000))
+        << "the connection is closed";
+    EXPECT_TRUE(recus.isEmpty());
+  }
   EXPECT_TRUE(confierDepuisUnAutreFil({QStringLiteral("/a/j12.ord")}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return recus.size() == 1; }, 5000));
 }
 
 TEST(InstanceUnique, ArgumentsAreMadeAbsoluteAndASplitPathStaysWhole) {

@@ -4,7 +4,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
+#include "platform/Courriel.h"
 #include "platform/Dossiers.h"
 #include "platform/FichiersRecents.h"
 #include "platform/Reglages.h"
@@ -111,4 +115,74 @@ TEST(Reglages, NothingIsWrittenWhenNothingChanges) {
   EXPECT_NE(inode(), ecrit2);
   EXPECT_EQ(fichiersRecents(), (QStringList{"/equipes/j2.ord", "/equipes/j1.ord"}));
   EXPECT_EQ(dossierOuverture(Genre::EquipeMatch, {}), QDir::homePath()) << "/ailleurs is gone";
+}
+
+TEST(Reglages, ASettingsFileThatIsNoPlainFileIsSetAsideAndTheDefaultsServe) {
+  struct Cas {
+    const char* quoi;
+    std::function<void(const std::string&)> poser;
+    const char* avertissement;  // how it begins
+    bool renomme;
+  };
+  const Cas cas[] = {
+      {"a FIFO, which would block the start",
+       [](const std::string& n) { ASSERT_EQ(::mkfifo(n.c_str(), 0600), 0); },
+       "Réglages ignorés : ", false},
+      {"a folder", [](const std::string& n) { std::filesystem::create_directory(n); },
+       "Réglages ignorés : ", false},
+      {"50 MB, which froze every access",
+       [](const std::string& n) {
+         std::ofstream(n) << "[General]\nfichiersRecents=/a.ord\n";
+         std::filesystem::resize_file(n, 50'000'000);
+       },
+       "Réglages trop volumineux mis de côté : ", true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    ReglagesTemporaires r;
+    const std::string nom = cheminReglages().toStdString();
+    std::filesystem::create_directories(std::filesystem::path(nom).parent_path());
+    c.poser(nom);
+    EXPECT_TRUE(fichiersRecents().isEmpty());
+    EXPECT_TRUE(avertissementReglages().startsWith(QString::fromUtf8(c.avertissement)))
+        << avertissementReglages().toStdString();
+    const QStringList aCote = QDir(r.dossier() + "/zoviv").entryList({"zoviv.conf.illisible-*"});
+    EXPECT_EQ(aCote.size(), c.renomme ? 1 : 0);
+    if (c.renomme) {
+      noterFichierRecent(QStringLiteral("/b.ord"));
+      EXPECT_EQ(fichiersRecents(), QStringList{"/b.ord"}) << "a new file, used from now on";
+    } else {
+      noterFichierRecent(QStringLiteral("/b.ord"));
+      struct stat st {};
+      ASSERT_EQ(::stat(nom.c_str(), &st), 0);
+      EXPECT_FALSE(S_ISREG(st.st_mode)) << "left as it was";
+    }
+  }
+}
+
+TEST(Reglages, ValuesReadAreBounded) {
+  ReglagesTemporaires r;
+  QStringList liste;
+  liste << QStringLiteral("/") + QString(5000, QLatin1Char('x')) << QStringLiteral("/a.ord")
+        << QStringLiteral("/a.ord");
+  for (int i = 0; i < 20; ++i) liste << QStringLiteral("/j%1.ord").arg(i);
+  {
+    QSettings s(cheminReglages(), QSettings::IniFormat);
+    s.setValue(QStringLiteral("fichiersRecents"), liste);
+    s.setValue(QStringLiteral("courriel/maitreDuJeu"), QString(300, QLatin1Char('a')) + "@x.fr");
+  }
+  const QStringList lus = fichiersRecents();
+  ASSERT_EQ(lus.size(), NombreFichiersRecents);
+  EXPECT_EQ(lus.mid(0, 3), (QStringList{"/a.ord", "/j0.ord", "/j1.ord"}));
+  EXPECT_EQ(adresseMaitreDuJeu(), QString()) << "longer than any mail system takes";
+}
+
+TEST(Reglages, ANewSettingsFileAndItsFolderArePrivate) {
+  ReglagesTemporaires r;
+  noterFichierRecent(QStringLiteral("/a.ord"));
+  struct stat st {};
+  ASSERT_EQ(::stat((r.dossier() + "/zoviv").toStdString().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  ASSERT_EQ(::stat(cheminReglages().toStdString().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
