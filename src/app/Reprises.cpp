@@ -22,7 +22,8 @@ void Tfenzbk::suivreBrouillon(TSaisieMatch& saisie, const QString& cheminEquipe)
 
 void Tfenzbk::reprendreBrouillons() {
   for (const QString& chemin : brouillons::tous()) {
-    if (SuiviBrouillon::enUsage(chemin)) continue;
+    // An entry of this program or of another one running is writing it.
+    if (SuiviBrouillon::enUsage(chemin) || brouillons::tenuAilleurs(chemin)) continue;
     std::variant<Brouillon, QString> examen = examinerBrouillon(chemin);
     if (const QString* motif = std::get_if<QString>(&examen)) {
       statusBar()->showMessage(*motif);

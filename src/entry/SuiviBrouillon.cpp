@@ -84,7 +84,8 @@ SuiviBrouillon::SuiviBrouillon(TSaisieMatch& saisie, const QString& cheminEquipe
     : QObject(&saisie),
       saisie_(&saisie),
       cheminEquipe_(cheminEquipe),
-      chemin_(brouillons::cheminPour(cheminEquipe)) {
+      prise_(brouillons::prendre(cheminEquipe, reprisesAcceptees().values())),
+      chemin_(prise_.chemin()) {
   try {
     identite_ = identiteEquipe(cheminSysteme(cheminEquipe));
   } catch (const ErreurES&) {
@@ -118,6 +119,11 @@ void SuiviBrouillon::repriseAcceptee(const QString& cheminBrouillon) {
 }
 
 void SuiviBrouillon::proposerReprise() {
+  if (prise_.ailleurs()) {
+    emit messageEtat(QStringLiteral("Une saisie de %1 est en cours dans un autre programme zoviv")
+                         .arg(depuis1252(saisie_->etat().equipe.NomEquipe.texte())));
+    return;
+  }
   if (partage_ || !QFileInfo::exists(chemin_)) return;
   std::variant<Brouillon, QString> examen = examinerBrouillon(chemin_);
   if (const QString* motif = std::get_if<QString>(&examen)) {

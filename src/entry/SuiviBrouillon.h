@@ -10,6 +10,7 @@
 #include <optional>
 #include <variant>
 
+#include "platform/Brouillons.h"
 #include "rules/Brouillon.h"
 
 class QWidget;
@@ -54,7 +55,8 @@ class SuiviBrouillon : public QObject {
 
   QPointer<TSaisieMatch> saisie_;
   QString cheminEquipe_;
-  QString chemin_;  // the draft's file
+  brouillons::Prise prise_;  // no other program touches the draft meanwhile
+  QString chemin_;           // the draft's file
   std::optional<IdentiteEquipe> identite_;
   // Only a draft this entry wrote or took back is removed with it: one it
   // could not read may be another version's.

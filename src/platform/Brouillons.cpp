@@ -3,13 +3,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "NomSysteme.h"
+#include "Prive.h"
 #include "formats/Chargeur.h"
+#include "formats/Ecriture.h"
 #include "formats/Erreurs.h"
 
 namespace zbk::brouillons {
@@ -28,7 +37,134 @@ QString nomPour(const QByteArray& chemin) {
   return QStringLiteral("%1").arg(h, 16, 16, QLatin1Char('0')) + Suffixe;
 }
 
+// Entries of other starts of the program may hold drafts of the same team:
+// these are the places beside the usual one.
+constexpr int Places = 99;
+
+QString place(const QString& usuel, int n) {
+  if (n == 1) return usuel;
+  return usuel.chopped(Suffixe.size()) + QStringLiteral(".%1").arg(n) + Suffixe;
+}
+
+QByteArray nomDuVerrou(const QString& chemin) {
+  return nomVersSysteme(chemin) + ".verrou";
+}
+
+// The locks this program holds, by draft, with the number of its entries on
+// each.
+struct Tenu {
+  int fd = -1;
+  int entrees = 0;
+};
+
+QHash<QString, Tenu>& tenus() {
+  static QHash<QString, Tenu> t;
+  return t;
+}
+
+enum class Verrou { Pris, Occupe, Impossible };
+
+Verrou tenir(const QString& chemin) {
+  if (auto it = tenus().find(chemin); it != tenus().end()) {
+    ++it->entrees;
+    return Verrou::Pris;
+  }
+  const QByteArray nom = nomDuVerrou(chemin);
+  // The holder removes the lock's file as it lets go: a lock taken on a file
+  // already removed holds nothing, and is taken again on the new one.
+  for (int essai = 0; essai < 3; ++essai) {
+    const int fd =
+        ::open(nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, ModePrive);
+    if (fd < 0) return Verrou::Impossible;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const bool occupe = errno == EWOULDBLOCK;
+      ::close(fd);
+      return occupe ? Verrou::Occupe : Verrou::Impossible;
+    }
+    struct stat ouvert {
+    }, nomme{};
+    if (::fstat(fd, &ouvert) == 0 && ::stat(nom.constData(), &nomme) == 0 &&
+        ouvert.st_ino == nomme.st_ino && ouvert.st_dev == nomme.st_dev) {
+      tenus().insert(chemin, {fd, 1});
+      return Verrou::Pris;
+    }
+    ::close(fd);
+  }
+  return Verrou::Impossible;
+}
+
+void relacher(const QString& chemin) {
+  auto it = tenus().find(chemin);
+  if (it == tenus().end() || --it->entrees > 0) return;
+  ::unlink(nomDuVerrou(chemin).constData());
+  ::close(it->fd);
+  tenus().erase(it);
+}
+
 }  // namespace
+
+Prise::Prise(Prise&& autre) noexcept
+    : chemin_(std::move(autre.chemin_)),
+      ailleurs_(autre.ailleurs_),
+      tenue_(std::exchange(autre.tenue_, false)) {}
+
+Prise& Prise::operator=(Prise&& autre) noexcept {
+  if (this != &autre) {
+    lacher();
+    chemin_ = std::move(autre.chemin_);
+    ailleurs_ = autre.ailleurs_;
+    tenue_ = std::exchange(autre.tenue_, false);
+  }
+  return *this;
+}
+
+Prise::~Prise() {
+  lacher();
+}
+
+void Prise::lacher() {
+  if (std::exchange(tenue_, false)) relacher(chemin_);
+}
+
+Prise prendre(const QString& cheminEquipe, const QStringList& reprises) {
+  const QString usuel = cheminPour(cheminEquipe);
+  Prise prise;
+  prise.chemin_ = usuel;
+  // Without a folder of drafts no lock can be taken, and no draft written:
+  // the entry goes on and says so when it saves its draft.
+  if (!creerDossierPrive(dossier())) return prise;
+  QStringList candidats;
+  for (const QString& r : reprises)
+    if (r == usuel || r.startsWith(usuel.chopped(Suffixe.size()) + QLatin1Char('.')))
+      candidats << r;
+  for (int n = 1; n <= Places; ++n) candidats << place(usuel, n);
+  for (const QString& c : candidats) {
+    // Another start's draft, left when it ended: offered at start-up, not
+    // overwritten here.
+    if (c != usuel && !reprises.contains(c) && !tenus().contains(c) && QFileInfo::exists(c))
+      continue;
+    const Verrou v = tenir(c);
+    if (v == Verrou::Impossible && c == usuel) return prise;
+    if (v != Verrou::Pris) continue;
+    prise.chemin_ = c;
+    prise.tenue_ = true;
+    prise.ailleurs_ = c != usuel && !reprises.contains(c) && tenuAilleurs(usuel);
+    return prise;
+  }
+  prise.ailleurs_ = true;
+  prise.chemin_.clear();
+  return prise;
+}
+
+bool tenuAilleurs(const QString& chemin) {
+  if (tenus().contains(chemin)) return false;
+  const int fd = ::open(nomDuVerrou(chemin).constData(),
+                        O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return false;
+  const bool tenu = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return tenu;
+}
 
 QString dossier() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
@@ -54,10 +190,13 @@ QStringList tous() {
 }
 
 void ecrire(const QString& chemin, const Image& image) {
+  // Every place beside the usual one is another program's.
+  if (chemin.isEmpty()) throw ErreurES(es::AccesRefuse);
   const QString dossierDuBrouillon = QFileInfo(chemin).absolutePath();
-  if (!QDir().mkpath(dossierDuBrouillon))
+  if (!creerDossierPrive(dossierDuBrouillon))
     throw ErreurES(codeES(EACCES, QFile::encodeName(dossierDuBrouillon).toStdString()));
-  ecrireFichierAtomique(QFile::encodeName(chemin).toStdString(), image.data(), image.size());
+  ecrireFichierAtomique(QFile::encodeName(chemin).toStdString(), image.data(), image.size(),
+                        Temporaire::Automatique, ModePrive);
 }
 
 std::optional<Image> lire(const QString& chemin) {
@@ -72,6 +211,7 @@ std::optional<Image> lire(const QString& chemin) {
 }
 
 void supprimer(const QString& chemin) {
+  if (tenuAilleurs(chemin)) return;
   QFile::remove(chemin);
 }
 

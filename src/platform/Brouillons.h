@@ -18,18 +18,51 @@ inline constexpr qint64 TailleMax = 64 * 1024;
 
 // The drafts' folder, inside the application's data folder.
 QString dossier();
-// The one draft of a team file, named after its canonical path: the same
+// The usual draft of a team file, named after its canonical path: the same
 // team reached through a link or a relative name has the same draft.
 QString cheminPour(const QString& cheminEquipe);
+
+// A draft this program holds: while the object lives, no other program
+// offers it, deletes it or writes it. The hold is an advisory lock on a file
+// beside the draft, which the system lets go with the process: a crash frees
+// it. Entries of one program on one team share the same draft.
+class Prise {
+ public:
+  Prise() = default;
+  Prise(Prise&& autre) noexcept;
+  Prise& operator=(Prise&& autre) noexcept;
+  ~Prise();
+
+  const QString& chemin() const { return chemin_; }
+  // The team's usual draft is another program's: this one is a draft of its
+  // own beside it, which it starts without offering anything.
+  bool ailleurs() const { return ailleurs_; }
+
+ private:
+  friend Prise prendre(const QString&, const QStringList&);
+  void lacher();
+  QString chemin_;
+  bool ailleurs_ = false;
+  bool tenue_ = false;
+};
+
+// The draft for an entry of that team starting: the usual one unless another
+// program holds it, else the first free one beside it, never one that
+// another start left (offered at start-up instead) unless it is among
+// `reprises`, drafts the manager already took back.
+Prise prendre(const QString& cheminEquipe, const QStringList& reprises = {});
+// Another running program holds that draft.
+bool tenuAilleurs(const QString& chemin);
 // Every draft present, sorted.
 QStringList tous();
 
-// Creates the folder when needed. Throws ErreurES; an earlier draft of that
-// name is then left as it was.
+// Creates the folder when needed, private (0700), and a new draft private
+// (0600). Throws ErreurES; an earlier draft of that name is then left as it was.
 void ecrire(const QString& chemin, const Image& image);
 // Nothing when the file is missing, not a regular file, larger than
 // TailleMax or unreadable.
 std::optional<Image> lire(const QString& chemin);
+// Not while another program holds it.
 void supprimer(const QString& chemin);
 
 }  // namespace zbk::brouillons

@@ -119,3 +119,40 @@ TEST(Processus, DraftRefusedAtStartUpIsDeleted) {
   }
   EXPECT_TRUE(brouillons(donnees).empty());
 }
+
+TEST(Processus, TwoProgramsOnOneTeamLeaveTheFirstsDraftToTheFirst) {
+  DossierTemporaire sorties;
+  DossierTemporaire donnees;
+  Programme premier(donnees, OuiSaisie + placer(0, 2) + "marque " + (sorties / "premier") + "\n",
+                    {Equipe}, "premier");
+  ASSERT_TRUE(attendreFichier(sorties / "premier")) << premier.journal();
+  ASSERT_EQ(brouillons(donnees).size(), 1u);
+  const std::string sien = brouillons(donnees).front();
+  const auto avant = zbk::test::lireFichier(sien);
+
+  // A second program on the same team: nothing offered, nothing deleted; a
+  // "Non" would delete the draft if the question came.
+  Programme second(donnees,
+                   "modal 6\nquestion non\n"
+                   "etat Une saisie de Olympique de Zoviv est en cours dans un autre programme "
+                   "zoviv\n"
+                   "fenetre Saisie Equipe [zoviv.zbki]\nmarque " +
+                       (sorties / "second") + "\n",
+                   {"--nouvelle-fenetre", Equipe}, "second");
+  ASSERT_TRUE(attendreFichier(sorties / "second")) << second.journal();
+  EXPECT_EQ(second.journal().find("question"), std::string::npos) << second.journal();
+  EXPECT_EQ(zbk::test::lireFichier(sien), avant) << "the first's draft as it was";
+
+  // The first dies: its draft is there for the next start, which takes it back.
+  premier.tuer();
+  second.tuer();
+  EXPECT_EQ(zbk::test::lireFichier(sien), avant);
+  Programme suivant(
+      donnees,
+      "question oui\nfenetre Saisie Equipe [zoviv.zbki]\nmarque " + (sorties / "suivant") + "\n",
+      {}, "suivant");
+  ASSERT_TRUE(attendreFichier(sorties / "suivant")) << suivant.journal();
+  EXPECT_NE(suivant.journal().find("question Une saisie non terminée de Olympique de Zoviv ("),
+            std::string::npos)
+      << suivant.journal();
+}

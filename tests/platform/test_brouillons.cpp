@@ -106,3 +106,34 @@ TEST_F(Magasin, AFailedWriteLeavesTheEarlierDraft) {
   qputenv("XDG_DATA_HOME", "/proc/zoviv");
   EXPECT_THROW(brouillons::ecrire(brouillons::cheminPour(q(equipes_ / "a.zbki")), {1}), ErreurES);
 }
+
+TEST_F(Magasin, ANewDraftAndItsFoldersArePrivateAnOlderDraftKeepsItsMode) {
+  const QString a = brouillons::cheminPour(q(equipes_ / "a.zbki"));
+  brouillons::ecrire(a, {1, 2, 3});
+  struct stat st {};
+  for (const std::string& dossier : {donnees_ / "share", brouillons::dossier().toStdString()}) {
+    ASSERT_EQ(::stat(dossier.c_str(), &st), 0) << dossier;
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << dossier;
+  }
+  ASSERT_EQ(::stat(a.toStdString().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ASSERT_EQ(::chmod(a.toStdString().c_str(), 0640), 0);
+  brouillons::ecrire(a, {4, 5});
+  ASSERT_EQ(::stat(a.toStdString().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u) << "an existing draft is left as it is";
+}
+
+TEST_F(Magasin, AHeldDraftIsSharedInsideTheProgramAndLetGoWithTheLastHolder) {
+  test::ecrireFichier(equipes_ / "a.zbki", std::string("a"));
+  const QString equipe = q(equipes_ / "a.zbki");
+  {
+    brouillons::Prise premiere = brouillons::prendre(equipe);
+    brouillons::Prise seconde = brouillons::prendre(equipe);
+    EXPECT_EQ(premiere.chemin(), brouillons::cheminPour(equipe));
+    EXPECT_EQ(seconde.chemin(), premiere.chemin()) << "entries of one program share it";
+    EXPECT_FALSE(premiere.ailleurs());
+    EXPECT_FALSE(brouillons::tenuAilleurs(premiere.chemin()));
+  }
+  EXPECT_TRUE(QDir(brouillons::dossier()).entryList(QDir::Files).isEmpty())
+      << "no lock left behind";
+}
