@@ -187,16 +187,32 @@ class FichierTemporaire {
   std::string nom_;
 };
 
+// Disk space for the first `taille` bytes of the file, its length and
+// contents unchanged: afterwards, writing them cannot meet a full disk.
+void reserver(int fd, std::size_t taille, off_t tailleAvant, const std::string& cible) {
+  if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(taille)) == 0) return;
+  if (errno != EOPNOTSUPP) echec(errno, cible);
+  // A file system without it: the portable call may lengthen the file,
+  // which is cut back on failure.
+  if (const int e = ::posix_fallocate(fd, 0, static_cast<off_t>(taille)); e != 0) {
+    [[maybe_unused]] const int r = ::ftruncate(fd, tailleAvant);
+    echec(e, cible);
+  }
+}
+
 // The folder refuses new names: the file itself is rewritten. Not atomic, so
-// only for this case.
+// only for this case: the space is reserved first, then the new contents
+// written over the old and the rest cut, so that a full disk leaves the old
+// file as it was and only a crash during the write can tear it.
 void ecrireSurPlace(const std::string& cible, const unsigned char* octets, std::size_t taille) {
   Descripteur fd(::open(cible.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (fd.get() < 0) echec(errno, cible);
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) echec(errno, cible);
   if (!S_ISREG(st.st_mode)) throw ErreurES(es::AccesRefuse);
-  if (::ftruncate(fd.get(), 0) != 0) echec(errno, cible);
+  reserver(fd.get(), taille, st.st_size, cible);
   ecrireTout(fd.get(), octets, taille, cible);
+  if (::ftruncate(fd.get(), static_cast<off_t>(taille)) != 0) echec(errno, cible);
   if (::fsync(fd.get()) != 0) echec(errno, cible);
   if (::close(fd.liberer()) != 0) echec(errno, cible);
 }
@@ -214,7 +230,7 @@ void reprendreAttributs(int fd, const struct stat& ancien, const std::string& ci
 }  // namespace
 
 void ecrireFichierAtomique(const std::string& nom, const unsigned char* octets, std::size_t taille,
-                           Temporaire temporaire) {
+                           Temporaire temporaire, unsigned modeNouveau) {
   const std::string cible = cibleDuNom(nom);
   struct stat ancien {};
   const bool existe = ::stat(cible.c_str(), &ancien) == 0;
@@ -233,7 +249,7 @@ void ecrireFichierAtomique(const std::string& nom, const unsigned char* octets, 
   retirerTemporairesPerimes(dossier.get());
 
   // Created with the mode wanted: the process umask is never changed.
-  FichierTemporaire tmp(dossier.get(), existe ? (ancien.st_mode & 07777) : 0666, temporaire);
+  FichierTemporaire tmp(dossier.get(), existe ? (ancien.st_mode & 07777) : modeNouveau, temporaire);
   if (tmp.fd() < 0) {
     if (existe && (tmp.erreur() == EACCES || tmp.erreur() == EPERM))
       return ecrireSurPlace(cible, octets, taille);
@@ -246,7 +262,7 @@ void ecrireFichierAtomique(const std::string& nom, const unsigned char* octets, 
     // Neither /proc nor the capability that links an unnamed file: a named
     // temporary does without them.
     if (temporaire == Temporaire::Automatique)
-      return ecrireFichierAtomique(nom, octets, taille, Temporaire::Nomme);
+      return ecrireFichierAtomique(nom, octets, taille, Temporaire::Nomme, modeNouveau);
     echec(errno, cible);
   }
   tmp.fermer(cible);

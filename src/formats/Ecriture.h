@@ -29,10 +29,13 @@ enum class Temporaire {
 //   (truncated, written, flushed);
 // - temporaries that an interrupted save of ours left in that folder are
 //   removed.
-// On failure the earlier file is left as it was (except when written in
-// place). Throws ErreurES.
+// - a new file gets `modeNouveau` (less the umask).
+// On failure the earlier file is left as it was, also when written in place
+// on a full disk (the space is reserved first); only a crash during an
+// in-place write can tear the file. Throws ErreurES.
 void ecrireFichierAtomique(const std::string& nom, const unsigned char* octets, std::size_t taille,
-                           Temporaire temporaire = Temporaire::Automatique);
+                           Temporaire temporaire = Temporaire::Automatique,
+                           unsigned modeNouveau = 0666);
 
 // The prefix of our hidden temporaries: ".zoviv-<pid>-<6 characters>".
 inline constexpr const char* PrefixeTemporaire = ".zoviv-";

@@ -10,7 +10,47 @@ ErreurES::ErreurES(int code) : Erreur(messageES(code)), code_(code) {}
 ErreurConversion::ErreurConversion(const std::string& texte)
     : Erreur("'" + texte + "' n'est pas une valeur entière correcte") {}
 
+namespace {
+
+// The system errors a read or a save can still meet, by their number above
+// 1000 (see codeES); nullptr for the unforeseen.
+const char* messageSysteme(int erreurSysteme) {
+  switch (erreurSysteme) {
+    case ELOOP: return "Trop de liens symboliques (boucle de liens)";
+    case ENAMETOOLONG: return "Nom de fichier trop long";
+    case EIO: return "Erreur matérielle de lecture ou d'écriture";
+    case ENXIO:
+    case ENODEV: return "Périphérique absent";
+    case EBUSY:
+    case ETXTBSY: return "Fichier occupé";
+    case EAGAIN: return "Fichier momentanément indisponible";
+    case EINTR: return "Opération interrompue";
+    case ENOMEM: return "Mémoire insuffisante";
+    case EINVAL:
+    case EOPNOTSUPP: return "Opération non prise en charge par ce système de fichiers";
+    case EOVERFLOW: return "Fichier trop grand";
+    case EMLINK: return "Trop de liens";
+    case EXDEV: return "Opération impossible entre deux systèmes de fichiers";
+    case EEXIST: return "Le fichier existe déjà";
+    case ESTALE:
+    case ENOLINK:
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EREMOTEIO: return "Système de fichiers distant indisponible";
+    case ENOLCK: return "Verrou de fichier impossible";
+    case EBADF:
+    case ESPIPE: return "Ce n'est pas un fichier ordinaire";
+    case EUCLEAN: return "Système de fichiers endommagé";
+    case ECANCELED: return "Opération annulée";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
 std::string messageES(int code) {
+  if (code > 1000)
+    if (const char* m = messageSysteme(code - 1000)) return m;
   switch (code) {
     case es::FichierIntrouvable: return "Fichier introuvable";
     case es::CheminIntrouvable: return "Nom de fichier incorrect";
@@ -36,8 +76,7 @@ bool dossierExiste(const std::string& chemin) {
 int codeES(int erreurSysteme, const std::string& chemin) {
   switch (erreurSysteme) {
     case ENOENT: return dossierExiste(chemin) ? es::FichierIntrouvable : es::CheminIntrouvable;
-    case ENOTDIR:
-    case ENAMETOOLONG: return es::CheminIntrouvable;
+    case ENOTDIR: return es::CheminIntrouvable;
     case EMFILE:
     case ENFILE: return es::TropDeFichiers;
     case EACCES:
@@ -48,7 +87,8 @@ int codeES(int erreurSysteme, const std::string& chemin) {
     case EDQUOT:
     case EFBIG: return es::DisquePlein;
     // The remaining system errors get numbers of their own that cannot be
-    // mistaken for the ones above (errno 5 is EIO, not a refusal).
+    // mistaken for the ones above (errno 5 is EIO, not a refusal), and a
+    // message of their own where one is known.
     default: return 1000 + erreurSysteme;
   }
 }

@@ -39,7 +39,8 @@ inline constexpr int DisquePlein = 101;
 inline constexpr int SaisieNumerique = 106;
 }  // namespace es
 
-// "Fichier introuvable", ..., otherwise "Erreur E/S %d".
+// "Fichier introuvable", ..., the French message of the system error
+// behind a number above 1000 where one is known, otherwise "Erreur E/S %d".
 std::string messageES(int code);
 
 // The game's number for a system error (errno) met on `chemin`: a missing

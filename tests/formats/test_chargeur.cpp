@@ -196,6 +196,11 @@ TEST(Chargeur, MessagesByNumber) {
       {101, "Disque plein"},
       {106, "Saisie numérique incorrecte"},
       {123, "Erreur E/S 123"},
+      {codeES(ELOOP, "/a/b.ord"), "Trop de liens symboliques (boucle de liens)"},
+      {codeES(ENAMETOOLONG, "/a/b.ord"), "Nom de fichier trop long"},
+      {codeES(EIO, "/a/b.ord"), "Erreur matérielle de lecture ou d'écriture"},
+      {codeES(ENXIO, "/a/b.ord"), "Périphérique absent"},
+      {1000 + 4095, "Erreur E/S 5095"},  // no system error of that number
   };
   for (const auto& [code, texte] : cas) EXPECT_STREQ(ErreurES(code).what(), texte);
 }

@@ -292,6 +292,28 @@ const Cas Situations[] = {
        std::erase(noms, "bourre");
        EXPECT_EQ(noms, std::vector<std::string>{"j12.ord"}) << "no temporary left";
      }},
+    {"full file system, locked folder: the shorter file written in place stays whole",
+     [](Bac& b) {
+       const std::string point = b.nom("plein");
+       fs::create_directory(point);
+       b.tmpfs = std::make_unique<PetitTmpfs>(point);
+       const std::string nom = point + "/j12.ord";
+       ecrireFichier(nom, std::vector<unsigned char>(4096, 0x41));
+       if (b.tmpfs->monte()) {
+         remplir(point);
+       } else {
+         std::cout << "no tmpfs can be mounted here: the file size limit fills the disk\n";
+         b.limite = std::make_unique<TailleLimitee>();
+       }
+       b.fige = std::make_unique<DossierFige>(point);
+       EXPECT_TRUE(b.fige->fige()) << "chattr +i must work here";
+       return nom;
+     },
+     "Disque plein",
+     [](Bac& b, const std::string& nom) {
+       b.limite.reset();
+       EXPECT_EQ(lireFichier(nom), std::vector<unsigned char>(4096, 0x41));
+     }},
 };
 
 }  // namespace
@@ -369,6 +391,6 @@ TEST(Sauvegarde, ALoopOfLinksIsAnErrorNotAHang) {
   DossierTemporaire d;
   ASSERT_EQ(::symlink("b.ord", (d / "a.ord").c_str()), 0);
   ASSERT_EQ(::symlink("a.ord", (d / "b.ord").c_str()), 0);
-  EXPECT_EQ(sauver(d / "a.ord"), messageES(codeES(ELOOP, d / "a.ord")));
+  EXPECT_EQ(sauver(d / "a.ord"), "Trop de liens symboliques (boucle de liens)");
   EXPECT_TRUE(S_ISLNK(etat(d / "a.ord").st_mode));
 }
