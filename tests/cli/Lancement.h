@@ -2,6 +2,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@ struct Execution {
   int statut = -1;
   std::string sortie;
   std::string erreurs;
+  long memoireKio = 0;  // the peak of its resident memory
 };
 
 // `sortie` names where standard output goes; empty: a file that is read back.
@@ -40,7 +42,10 @@ inline Execution lancerCli(const std::vector<std::string>& arguments,
   }
   Execution e;
   int etat = 0;
-  if (pid > 0 && ::waitpid(pid, &etat, 0) == pid && WIFEXITED(etat)) e.statut = WEXITSTATUS(etat);
+  rusage usage{};
+  if (pid > 0 && ::wait4(pid, &etat, 0, &usage) == pid && WIFEXITED(etat))
+    e.statut = WEXITSTATUS(etat);
+  e.memoireKio = usage.ru_maxrss;
   const auto texte = [](const std::string& nom) {
     const auto o = lireFichier(nom);
     return std::string(o.begin(), o.end());

@@ -177,3 +177,29 @@ TEST(Saison, VersionComesFromTheBuild) {
   EXPECT_EQ(e.sortie, std::string("zoviv-cli ") + VersionProgramme + "\n");
   EXPECT_EQ(e.erreurs, "");
 }
+
+TEST(Saison, ANameTooLongIsToldAndSkippedAndAListWithoutEndEndsInBoundedMemory) {
+  Saison s;
+  const std::string liste = s.d / "liste";
+  ecrireFichier(liste, std::string(100000, 'x') + "\n" + s.valide + "\n");
+  const auto sautee = lancerCli({"check", "--depuis", liste});
+  EXPECT_EQ(sautee.statut, 1);
+  EXPECT_EQ(sautee.sortie, std::string(60, 'x') + "…: nom trop long\n" + s.attendu(0));
+
+  const auto repere = lancerCli({"check", "--depuis", "/dev/null"});
+  struct Cas {
+    std::vector<std::string> arguments;
+    std::string sortie;
+  };
+  const Cas cas[] = {
+      {{"check", "--depuis", "/dev/zero"}, std::string(60, '?') + "…: nom trop long\n"},
+      {{"check", "-0", "--depuis", "/dev/zero"},
+       "/dev/zero: aucun nom lisible : liste abandonnée\n"},
+  };
+  for (const Cas& c : cas) {
+    const auto e = lancerCli(c.arguments);
+    EXPECT_EQ(e.statut, 1) << c.arguments[1];
+    EXPECT_EQ(e.sortie, c.sortie);
+    EXPECT_LT(e.memoireKio - repere.memoireKio, 4 * 1024) << "constant memory, not the list's";
+  }
+}

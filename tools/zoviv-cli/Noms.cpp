@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "formats/Erreurs.h"
 
@@ -46,7 +48,6 @@ Noms::Noms(const Commande& commande, Selection selection)
 
 Noms::~Noms() {
   if (liste_ != nullptr && liste_ != stdin) std::fclose(liste_);
-  std::free(ligne_);
 }
 
 bool Noms::suivant(Nom& nom) {
@@ -123,25 +124,62 @@ bool Noms::suivantDansListe(Nom& nom) {
   }
   if (liste_ == nullptr) return false;
   const int separateur = commande_.nul ? '\0' : '\n';
+  // Bytes read since the last name given: a list that runs on this far
+  // without one (a device, a binary file) holds no more names.
+  std::uint64_t sansNom = 0;
   while (true) {
+    std::string& lu = nomLu_;
+    lu.clear();
+    bool tropLong = false;
     errno = 0;
-    const ssize_t n = ::getdelim(&ligne_, &capacite_, separateur, liste_);
-    if (n < 0) {
+    int c = 0;
+    while ((c = ::getc_unlocked(liste_)) != EOF && c != separateur) {
+      if (++sansNom > SansNomAuPlus) break;
+      // Past the longest name a system opens: only its end is looked for.
+      if (lu.size() < NomAuPlus + 1) lu.push_back(static_cast<char>(c));
+      if (lu.size() > NomAuPlus && !tropLong) {
+        tropLong = true;
+        if (!sauter_) {
+          sauter_ = true;
+          nom = {lu.substr(0, 60) + "…", false, "nom trop long"};
+          return true;
+        }
+      }
+    }
+    if (c != EOF && c != separateur) return abandonnerListe(nom);
+    if (c == EOF) {
       const int erreur = errno;
       const bool echec = std::ferror(liste_) != 0;
-      if (liste_ != stdin) std::fclose(liste_);
-      liste_ = nullptr;
-      if (!echec) return false;
+      fermerListe();
+      const bool sautee = std::exchange(sauter_, false);
+      if (!echec) {
+        if (lu.empty() || sautee) return false;
+        nom = {lu, true, {}};  // the last name, without a separator after it
+        return true;
+      }
       // The list broke off: the files named so far were done, the rest is lost.
       nom = {source, false, messageSysteme(erreur != 0 ? erreur : EIO, source)};
       return true;
     }
-    std::size_t longueur = static_cast<std::size_t>(n);
-    if (longueur > 0 && ligne_[longueur - 1] == separateur) --longueur;
-    if (longueur == 0) continue;  // an empty line names nothing
-    nom = {std::string(ligne_, longueur), true, {}};
+    if (++sansNom > SansNomAuPlus) return abandonnerListe(nom);
+    if (std::exchange(sauter_, false)) continue;  // the end of the name too long
+    if (lu.empty()) continue;                     // an empty line names nothing
+    nom = {lu, true, {}};
     return true;
   }
+}
+
+bool Noms::abandonnerListe(Nom& nom) {
+  fermerListe();
+  // Already told for the name too long it began with.
+  if (std::exchange(sauter_, false)) return false;
+  nom = {std::string(*commande_.depuis), false, "aucun nom lisible : liste abandonnée"};
+  return true;
+}
+
+void Noms::fermerListe() {
+  if (liste_ != stdin) std::fclose(liste_);
+  liste_ = nullptr;
 }
 
 }  // namespace zbk::cli

@@ -3,6 +3,8 @@
 // among them giving the files it holds.
 #pragma once
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -12,6 +14,12 @@
 #include "Arguments.h"
 
 namespace zbk::cli {
+
+// No name the system opens is longer: a longer "name" in a list is told as
+// "nom trop long" and skipped, never held whole.
+inline constexpr std::size_t NomAuPlus = PATH_MAX;
+// A list that goes this far without giving a name holds no more.
+inline constexpr std::uint64_t SansNomAuPlus = 8 * 1024 * 1024;
 
 // Which files of a folder a command takes, by the end of their names.
 enum class Selection { Ordres, Documents };
@@ -51,6 +59,8 @@ class Noms {
 
   bool suivantDansDossier(Nom& nom);
   bool suivantDansListe(Nom& nom);
+  void fermerListe();
+  bool abandonnerListe(Nom& nom);
 
   const Commande& commande_;
   Selection selection_;
@@ -60,8 +70,9 @@ class Noms {
   std::string dossierFautif_;
   std::FILE* liste_ = nullptr;
   bool listeOuverte_ = false;
-  char* ligne_ = nullptr;
-  std::size_t capacite_ = 0;
+  std::string nomLu_;
+  // A name too long was told: the rest of it, to the separator, is skipped.
+  bool sauter_ = false;
 };
 
 // Whether the name is a folder: asked only when reading it as a file failed.
