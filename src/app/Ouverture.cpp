@@ -111,6 +111,21 @@ std::optional<Document> charger(QWidget* parent, const QString& chemin, Genre at
   return std::nullopt;
 }
 
+// All the names of one command line that name nothing, in one box, as the
+// message for one: the first ones, each cut to a readable length, then how
+// many more.
+void signalerManquants(QWidget* parent, const QStringList& manquants) {
+  constexpr int Montres = 20;
+  constexpr int Longueur = 200;
+  QString texte = QString::fromUtf8(ErreurES(es::FichierIntrouvable).what()) + QLatin1Char('.');
+  for (const QString& nom : manquants.mid(0, Montres))
+    texte += QLatin1Char('\n') +
+             (nom.size() > Longueur ? nom.left(Longueur) + QStringLiteral("…") : nom);
+  if (manquants.size() > Montres)
+    texte += QStringLiteral("\n… et %1 autres").arg(manquants.size() - Montres);
+  plateforme().erreurExacte(parent, texte);
+}
+
 }  // namespace
 
 void Tfenzbk::surFichier(const QString& chemin, const std::function<void()>& action) {
@@ -200,7 +215,9 @@ void Tfenzbk::montrerCompteRendu(const DocCompteRendu& doc) {
   cr->setWindowTitle(legende("Equipe [", doc.nom));
   noterCheminDocument(*cr, doc.chemin);
   cr->Charge(doc.chemin);
-  noterFichierRecent(doc.chemin);
+  // Only a report read: a name of another kind opens as an empty window, and
+  // is no recent file.
+  if (genreDuChemin(doc.chemin) == Genre::CompteRendu) noterFichierRecent(doc.chemin);
 }
 
 void Tfenzbk::dragEnterEvent(QDragEnterEvent* event) {
@@ -248,9 +265,10 @@ void Tfenzbk::ouvrirArguments(const QStringList& noms) {
   const QString joint = noms.join(QLatin1Char(' '));
   const QStringList chemins = existeSurSysteme(joint) ? QStringList{joint} : noms;
   bool questionPosee = false;
+  QStringList manquants;
   for (const QString& chemin : chemins) {
     if (!existeSurSysteme(chemin)) {
-      erreurFichier(this, ErreurES(es::FichierIntrouvable), chemin);
+      manquants << chemin;
       continue;
     }
     const std::optional<Document> doc = charger(this, chemin, genreDuChemin(chemin));
@@ -265,6 +283,7 @@ void Tfenzbk::ouvrirArguments(const QStringList& noms) {
     montrerEquipe(*equipe, saisie);
   }
   if (questionPosee) Verticale1Click();
+  if (!manquants.isEmpty()) signalerManquants(this, manquants);
 }
 
 }  // namespace zbk

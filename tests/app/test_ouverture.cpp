@@ -43,13 +43,25 @@ struct Ouverture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Ouverture, EachNameOpensInOrderAndEachMissingOneIsToldByName) {
+TEST_F(Ouverture, EachNameOpensInOrderAndTheMissingOnesAreToldInOneBox) {
   const QString ordres = fichier("j12.ord"), rapport = fichier("x.cr");
   ouvrir({ordres, absent("perdu.zbki"), rapport, absent("autre.cr")});
   EXPECT_EQ(c.legendes(), (QStringList{"Eq. Match [j12.ord]", "Equipe [x.cr]"}));
-  EXPECT_EQ(c.plateforme.erreurs, (QStringList{"Fichier introuvable.\n" + absent("perdu.zbki"),
-                                               "Fichier introuvable.\n" + absent("autre.cr")}));
+  EXPECT_EQ(c.plateforme.erreurs, (QStringList{"Fichier introuvable.\n" + absent("perdu.zbki") +
+                                               "\n" + absent("autre.cr")}));
   EXPECT_TRUE(c.plateforme.fenetresModales.isEmpty());
+}
+
+TEST_F(Ouverture, AThousandMissingNamesGiveOneBoxOfReadableSize) {
+  QStringList noms;
+  for (int i = 0; i < 1000; ++i) noms << absent("perdu" + std::to_string(i) + ".ord");
+  noms << absent(std::string(5000, 'x') + ".ord");
+  ouvrir(noms);
+  ASSERT_EQ(c.plateforme.erreurs.size(), 1);
+  const QStringList lignes = c.plateforme.erreurs[0].split(QLatin1Char('\n'));
+  EXPECT_EQ(lignes.first(), QStringLiteral("Fichier introuvable."));
+  EXPECT_EQ(lignes.mid(1, 20), noms.mid(0, 20));
+  EXPECT_EQ(lignes.last(), QStringLiteral("… et 981 autres"));
 }
 
 TEST_F(Ouverture, TheJoinedNameComesFirstWhenItExists) {

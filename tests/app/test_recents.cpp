@@ -8,6 +8,7 @@
 
 #include "Cadre.h"
 #include "examples/Exemple.h"
+#include "platform/Garde.h"
 #include "platform/NomSysteme.h"
 
 using namespace zbk;
@@ -158,4 +159,18 @@ TEST_F(Recents, OnlyAReportThatWasReadEntersTheList) {
   EXPECT_EQ(c.plateforme.erreurs.size(), 2);
   using E = std::vector<std::pair<QString, QString>>;
   EXPECT_EQ(entrees(c.fenetre), (E{{"j12.cr", lisible}}));
+}
+
+TEST_F(Recents, ANameOfNoKnownKindOpensButNeverEntersTheList) {
+  const std::string rapport = c.dossier / "j1.cr";
+  ecrireFichier(rapport, std::string("But !\n"));
+  const QStringList noms{"/etc/passwd", QString::fromStdString(c.dossier.chemin().string()),
+                         "/dev/null", QString::fromStdString(rapport)};
+  for (const QString& nom : noms) {
+    garde(&c.fenetre, [&] { c.fenetre.ouvrirArguments({nom}); });
+    traiterEvenements();
+  }
+  using E = std::vector<std::pair<QString, QString>>;
+  EXPECT_EQ(entrees(c.fenetre), (E{{"j1.cr", QString::fromStdString(rapport)}}))
+      << "a name of another kind opens an empty window, and is no recent file";
 }
