@@ -8,8 +8,8 @@ cd "$racine"
 source scripts/dependances.sh
 installer_paquets "${PAQUETS_PROGRAMME[@]}" "${PAQUETS_TESTS[@]}"
 
-# Ten targets: four minutes of fuzzing in all.
-duree_fuzz=${ZBK_FUZZ_SECONDES:-24}
+# Twelve targets: four minutes of fuzzing in all.
+duree_fuzz=${ZBK_FUZZ_SECONDES:-20}
 jobs=$(nproc)
 # Every build below (and the package's) reuses objects compiled by earlier runs on this machine.
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache

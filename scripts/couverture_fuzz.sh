@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Replays the checked-in corpus of each fuzz target through a build
 # instrumented for coverage (clang source-based coverage) and prints the line
-# coverage of the formats, the rules and zoviv-cli.
+# coverage of every parser of outside input: the formats, the rules (drafts
+# included), zoviv-cli and the platform's plain parts (the single instance's
+# message, the settings' values).
 #   scripts/couverture_fuzz.sh [BUILD_FOLDER]     (default: build-couverture)
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,14 +28,14 @@ for cible in "$build"/fuzz/fuzz_*; do
 done
 llvm-profdata merge -sparse "$profils"/*.profraw -o "$profils/fuzz.profdata"
 
-sources=("$racine/src/formats" "$racine/src/rules" "$racine/tools")
+sources=("$racine/src/formats" "$racine/src/rules" "$racine/tools" "$racine/src/platform/brut")
 # The targets themselves and what they include from the system are not counted.
 rapport=$(llvm-cov report "${objets[@]}" -instr-profile="$profils/fuzz.profdata" \
   -ignore-filename-regex='(^/usr/|/fuzz/)' "${sources[@]}" 2>/dev/null)
 echo "$rapport" | sed "s|$racine/||"
 # TOTAL: regions, missed, cover, functions, missed, executed, lines, missed, cover.
 echo "$rapport" | awk '$1 == "TOTAL" {
-  printf "\nCouverture des lignes (src/formats, src/rules, tools/) : %s (%d lignes sur %d)\n",
+  printf "\nCouverture des lignes (src/formats, src/rules, tools/, src/platform/brut) : %s (%d lignes sur %d)\n",
          $10, $8 - $9, $8 }'
 # The entry model alone: every action and step the fuzzer drives.
 echo "$rapport" | awk '$1 ~ /rules\/ModeleSaisie\.cpp$/ {
