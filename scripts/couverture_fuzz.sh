@@ -41,3 +41,11 @@ echo "$rapport" | awk '$1 == "TOTAL" {
 echo "$rapport" | awk '$1 ~ /rules\/ModeleSaisie\.cpp$/ {
   printf "Couverture des lignes du modèle de saisie (src/rules/ModeleSaisie.cpp) : %s (%d lignes sur %d)\n",
          $10, $8 - $9, $8 }'
+# What parses outside input, the writers (orders, CSV) and the table of error
+# messages left out: the figure the README gives.
+lecteurs=$(llvm-cov report "${objets[@]}" -instr-profile="$profils/fuzz.profdata" \
+  -ignore-filename-regex='(^/usr/|/fuzz/|/Ecriture\.cpp$|/Csv\.cpp$|/Erreurs\.(cpp|h)$)' \
+  "${sources[@]}" 2>/dev/null)
+echo "$lecteurs" | awk '$1 == "TOTAL" {
+  printf "Couverture des lignes des lecteurs d'"'"'entrées extérieures (sans Ecriture.cpp, Csv.cpp, Erreurs.cpp) : %s (%d lignes sur %d)\n",
+         $10, $8 - $9, $8 }'
