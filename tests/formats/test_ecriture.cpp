@@ -123,6 +123,23 @@ struct Bac {
   std::string nom(const std::string& n) const { return dossier / n; }
 };
 
+// `avant` as "j12.ord" on a file system with no byte left: a small tmpfs, or
+// where none can be mounted, the file size limit.
+std::string surDisquePlein(Bac& b, const std::vector<unsigned char>& avant) {
+  const std::string point = b.nom("plein");
+  fs::create_directory(point);
+  b.tmpfs = std::make_unique<PetitTmpfs>(point);
+  const std::string nom = point + "/j12.ord";
+  ecrireFichier(nom, avant);
+  if (b.tmpfs->monte()) {
+    remplir(point);
+  } else {
+    std::cout << "no tmpfs can be mounted here: the file size limit fills the disk\n";
+    b.limite = std::make_unique<TailleLimitee>();
+  }
+  return nom;
+}
+
 struct Cas {
   const char* quoi;
   std::function<std::string(Bac&)> preparer;  // gives the name to save under
@@ -269,22 +286,7 @@ const Cas Situations[] = {
      },
      "Accès au fichier refusé",
      [](Bac& b, const std::string&) { EXPECT_TRUE(fs::is_empty(b.dossier.chemin())); }},
-    {"full file system",
-     [](Bac& b) {
-       const std::string point = b.nom("plein");
-       fs::create_directory(point);
-       b.tmpfs = std::make_unique<PetitTmpfs>(point);
-       const std::string nom = point + "/j12.ord";
-       ecrireFichier(nom, Ancien);
-       if (b.tmpfs->monte()) {
-         remplir(point);
-       } else {
-         std::cout << "no tmpfs can be mounted here: the file size limit fills the disk\n";
-         b.limite = std::make_unique<TailleLimitee>();
-       }
-       return nom;
-     },
-     "Disque plein",
+    {"full file system", [](Bac& b) { return surDisquePlein(b, Ancien); }, "Disque plein",
      [](Bac& b, const std::string& nom) {
        b.limite.reset();
        EXPECT_EQ(lireFichier(nom), Ancien);
@@ -294,18 +296,8 @@ const Cas Situations[] = {
      }},
     {"full file system, locked folder: the shorter file written in place stays whole",
      [](Bac& b) {
-       const std::string point = b.nom("plein");
-       fs::create_directory(point);
-       b.tmpfs = std::make_unique<PetitTmpfs>(point);
-       const std::string nom = point + "/j12.ord";
-       ecrireFichier(nom, std::vector<unsigned char>(4096, 0x41));
-       if (b.tmpfs->monte()) {
-         remplir(point);
-       } else {
-         std::cout << "no tmpfs can be mounted here: the file size limit fills the disk\n";
-         b.limite = std::make_unique<TailleLimitee>();
-       }
-       b.fige = std::make_unique<DossierFige>(point);
+       const std::string nom = surDisquePlein(b, std::vector<unsigned char>(4096, 0x41));
+       b.fige = std::make_unique<DossierFige>(fs::path(nom).parent_path());
        EXPECT_TRUE(b.fige->fige()) << "chattr +i must work here";
        return nom;
      },
