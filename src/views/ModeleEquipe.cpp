@@ -93,6 +93,11 @@ QString nombreOuBlanc(std::int32_t valeur, bool montre) {
   return montre && valeur != 0 ? entierVersTexte(valeur) : QString();
 }
 
+QFont policeGrasse(QFont f) {
+  f.setBold(true);
+  return f;
+}
+
 QString indicationDispo(const TJoueur& j) {
   if (j.Dispo == 1) return QStringLiteral("Disponible");
   return QStringLiteral("Indisponible ") + entierVersTexte(j.JourneesIndispo) +
@@ -138,12 +143,37 @@ void ModeleEquipe::marquer(int rangee) {
   emit dataChanged(nom, nom, {Qt::ForegroundRole});
 }
 
+void ModeleEquipe::montrerPlaces() {
+  if (placesMontrees_) return;
+  beginInsertColumns({}, ColonneEquipe::place, ColonneEquipe::place);
+  placesMontrees_ = true;
+  endInsertColumns();
+}
+
+void ModeleEquipe::marquerPlaces(const std::vector<std::string>& noms) {
+  std::array<int, NbEffectif> places{};
+  for (std::size_t n = 0; n < noms.size(); ++n) {
+    if (noms[n].empty()) continue;
+    for (int i = 0; i < NbEffectif; ++i)
+      if (places[std::size_t(i)] == 0 && joueurs_[std::size_t(i)].Nom.texte() == noms[n]) {
+        places[std::size_t(i)] = int(n) + 1;
+        break;
+      }
+  }
+  for (int i = 0; i < NbEffectif; ++i) {
+    int& avant = rangees_[std::size_t(i)].place;
+    if (avant == places[std::size_t(i)]) continue;
+    avant = places[std::size_t(i)];
+    emit dataChanged(index(i, 0), index(i, columnCount() - 1));
+  }
+}
+
 int ModeleEquipe::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : NbEffectif;
 }
 
 int ModeleEquipe::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : ColonneEquipe::Nombre;
+  return parent.isValid() ? 0 : ColonneEquipe::Nombre + (placesMontrees_ ? 1 : 0);
 }
 
 QVariant ModeleEquipe::data(const QModelIndex& index, int role) const {
@@ -151,7 +181,37 @@ QVariant ModeleEquipe::data(const QModelIndex& index, int role) const {
   return donneeCellule(rangees_[std::size_t(index.row())], index.row(), index.column(), role);
 }
 
+QString ModeleEquipe::textePlace(const Rangee& r) {
+  return r.place > 0 ? QString::number(r.place) : QString();
+}
+
+QVariant ModeleEquipe::donneePlace(const Rangee& r, int role) {
+  switch (role) {
+    case Qt::DisplayRole: return textePlace(r);
+    case Qt::ForegroundRole: return QColor(Noir);
+    case Qt::FontRole: return policeGrasse(policeEtiquette());
+    case Qt::AccessibleTextRole:
+      return r.place > 0 ? QVariant(QStringLiteral("numéro %1 de la composition").arg(r.place))
+                         : QVariant();
+    case Qt::TextAlignmentRole: return int(Qt::AlignRight);
+    default: return {};
+  }
+}
+
 QVariant ModeleEquipe::donneeCellule(const Rangee& r, int rangee, int colonne, int role) const {
+  if (colonne == ColonneEquipe::place) return donneePlace(r, role);
+  const QVariant d = donneeDessin(r, rangee, colonne, role);
+  // A footballer of the line-up: his row in bold, and his number told with
+  // his name.
+  if (r.place > 0 && role == Qt::FontRole) return policeGrasse(d.value<QFont>());
+  if (r.place > 0 && role == Qt::AccessibleTextRole && colonne == ColonneEquipe::Nom)
+    return QStringLiteral("%1, numéro %2 de la composition")
+        .arg(r.textes[ColonneEquipe::Nom])
+        .arg(r.place);
+  return d;
+}
+
+QVariant ModeleEquipe::donneeDessin(const Rangee& r, int rangee, int colonne, int role) const {
   const bool nom = colonne == ColonneEquipe::Nom;
   const bool dispo = colonne == ColonneEquipe::dis && r.nomme;
   switch (role) {
@@ -181,20 +241,25 @@ QVariant ModeleEquipe::donneeCellule(const Rangee& r, int rangee, int colonne, i
 }
 
 QVariant ModeleEquipe::headerData(int section, Qt::Orientation sens, int role) const {
-  if (sens != Qt::Horizontal || section < 0 || section >= ColonneEquipe::Nombre)
+  if (sens != Qt::Horizontal || section < 0 || section >= columnCount())
     return QAbstractTableModel::headerData(section, sens, role);
   switch (role) {
-    case Qt::DisplayRole: return QString::fromUtf8(Colonnes[std::size_t(section)].titre);
+    case Qt::DisplayRole:
+      if (section == ColonneEquipe::place) return QStringLiteral("N°");
+      return QString::fromUtf8(Colonnes[std::size_t(section)].titre);
     case Qt::ForegroundRole: return QColor(Marron);
     case Qt::FontRole: return policeEtiquette();
     case Qt::ToolTipRole:
     case Qt::StatusTipRole:
+      if (section == ColonneEquipe::place) return QStringLiteral("Numéro dans la composition");
       if (section == ColonneEquipe::Nom)
         return QStringLiteral("Double-click pour selctionner le joueur");
       if (section == ColonneEquipe::st) return QStringLiteral("Matchs Joués en St");
       return {};
     case RoleDecalage:
       return section == ColonneEquipe::dis ? QVariant(QPoint(DecalageTitreDispo, 0)) : QVariant();
+    case Qt::TextAlignmentRole:
+      return section == ColonneEquipe::place ? QVariant(int(Qt::AlignRight)) : QVariant();
     default: return {};
   }
 }

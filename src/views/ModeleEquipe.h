@@ -6,6 +6,8 @@
 #include <QAbstractTableModel>
 #include <QFont>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "formats/Records.h"
 
@@ -14,6 +16,9 @@ namespace zbk {
 // The columns, named after the design's cells of a row.
 struct ColonneEquipe {
   enum : int { Pos, Nom, niv, Age, but, pd, dis, m, st, lb, df, mt, av, Nombre };
+  // The sheet of an entry has one more, at the right: the footballer's
+  // number in the line-up.
+  enum : int { place = Nombre };
 };
 
 class ModeleEquipe : public QAbstractTableModel {
@@ -30,6 +35,16 @@ class ModeleEquipe : public QAbstractTableModel {
   // The row's name turns olive: he has been picked.
   void marquer(int rangee);
 
+  // The sheet of an entry: the column of the numbers in the line-up.
+  void montrerPlaces();
+  bool placesMontrees() const { return placesMontrees_; }
+  // The line-up as the entry holds it: the names (Windows-1252) of slots 1,
+  // 2 … in order, an empty name for an empty slot. The row of each one
+  // placed shows his number and stands in bold.
+  void marquerPlaces(const std::vector<std::string>& noms);
+  // The number of the footballer of that row in the line-up, 0 when none.
+  int place(int rangee) const { return rangees_.at(std::size_t(rangee)).place; }
+
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -43,13 +58,19 @@ class ModeleEquipe : public QAbstractTableModel {
     bool nomme = false;
     bool disponible = false;
     bool choisi = false;
+    int place = 0;  // his number in the line-up, 0 when not placed
   };
 
   QVariant donneeCellule(const Rangee& r, int rangee, int colonne, int role) const;
+  // What the design shows in a cell, before the line-up's marks.
+  QVariant donneeDessin(const Rangee& r, int rangee, int colonne, int role) const;
+  static QString textePlace(const Rangee& r);
+  static QVariant donneePlace(const Rangee& r, int role);
 
   std::array<Rangee, NbEffectif> rangees_{};
   std::array<TJoueur, NbEffectif> joueurs_{};
   int largeurNom_;
+  bool placesMontrees_ = false;
 };
 
 }  // namespace zbk

@@ -89,7 +89,6 @@ TableauDessin::TableauDessin(QWidget* parent, QAbstractItemModel* modele, const 
   for (const int l : g.largeurs) x_.push_back(x_.back() + l);
   y_.push_back(hauteurTitres_);
   for (const int h : g.hauteurs) y_.push_back(y_.back() + h);
-  setFixedSize(x_.back(), y_.back());
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
 
@@ -102,11 +101,21 @@ TableauDessin::TableauDessin(QWidget* parent, QAbstractItemModel* modele, const 
   setContextMenuPolicy(Qt::ActionsContextMenu);
 
   connect(modele_, &QAbstractItemModel::modelReset, this, &TableauDessin::reinitialiser);
+  // A column the template holds may come or go: the table takes its width.
+  connect(modele_, &QAbstractItemModel::columnsInserted, this, &TableauDessin::ajusterLargeur);
+  connect(modele_, &QAbstractItemModel::columnsRemoved, this, &TableauDessin::ajusterLargeur);
   connect(modele_, &QAbstractItemModel::dataChanged, this, [this] { update(); });
   reinitialiser();
 }
 
+void TableauDessin::ajusterLargeur() {
+  setFixedSize(droite(), y_.back());
+  colonne_ = std::min(colonne_, std::max(0, colonnes() - 1));
+  update();
+}
+
 void TableauDessin::reinitialiser() {
+  ajusterLargeur();
   choisies_.assign(std::size_t(std::max(0, rangees())), 0);
   rangee_ = ancre_ = -1;
   colonne_ = std::max(0, colonneIndication_);
@@ -119,6 +128,10 @@ int TableauDessin::rangees() const {
 
 int TableauDessin::colonnes() const {
   return std::min(modele_->columnCount(), int(x_.size()) - 1);
+}
+
+int TableauDessin::droite() const {
+  return x_[std::size_t(colonnes())];
 }
 
 int TableauDessin::rangeeA(int y) const {
@@ -243,14 +256,14 @@ void TableauDessin::paintEvent(QPaintEvent*) {
   QPainter p(this);
   for (int r = 0; r < rangees(); ++r)
     if (estChoisie(r))
-      p.fillRect(QRect(x_.front(), y_[std::size_t(r)], x_.back() - x_.front(),
+      p.fillRect(QRect(x_.front(), y_[std::size_t(r)], droite() - x_.front(),
                        y_[std::size_t(r) + 1] - y_[std::size_t(r)]),
                  QColor(FondSelection));
   dessiner(p, 0, rangees());
   // The row the keyboard is on, framed while the table has the focus.
   if (!hasFocus() || rangee_ < 0) return;
   p.setPen(QPen(QColor(ui::Noir), 1, Qt::DotLine));
-  p.drawRect(QRect(x_.front(), y_[std::size_t(rangee_)], x_.back() - x_.front(),
+  p.drawRect(QRect(x_.front(), y_[std::size_t(rangee_)], droite() - x_.front(),
                    y_[std::size_t(rangee_) + 1] - y_[std::size_t(rangee_)])
                  .adjusted(0, 0, -1, -1));
 }

@@ -31,7 +31,7 @@ enum RoleDessin {
 // The sizes of the table, in pixels: the designed places of its columns and
 // rows, and the height and width of its titles.
 struct Gabarit {
-  std::vector<int> largeurs;  // one per column
+  std::vector<int> largeurs;  // one per column the model may show
   std::vector<int> hauteurs;  // one per row
   int hauteurTitres = 0;
   int largeurTetes = 0;  // 0: the rows have no heads
@@ -108,12 +108,15 @@ class TableauDessin : public QWidget {
  private:
   int rangees() const;
   int colonnes() const;
+  // The right edge of the last column shown.
+  int droite() const;
   int rangeeA(int y) const;
   int colonneA(int x) const;
   // Moves the keyboard's cell; `etendre` selects from the anchor, `garder`
   // leaves the selection as it is.
   void aller(int rangee, int colonne, bool etendre, bool garder);
   void reinitialiser();
+  void ajusterLargeur();
   void annoncer(int rangee);
   void montrerIndication(const QString& texte);
 

@@ -29,12 +29,15 @@ constexpr std::array<int, NbEffectif> YRangees{127, 142, 157, 172, 187, 202, 217
 constexpr std::array<int, ColonneEquipe::Nombre> XColonnes{13,  80,  207, 235, 267, 304, 334,
                                                            372, 416, 439, 469, 498, 528};
 constexpr int HauteurDerniere = 15;
+// The sheet of an entry: the numbers in the line-up, right of the design.
+constexpr int LargeurPlaces = 26;
 
 Gabarit gabaritEquipe() {
   Gabarit g;
   for (std::size_t c = 0; c < XColonnes.size(); ++c)
     g.largeurs.push_back((c + 1 < XColonnes.size() ? XColonnes[c + 1] : TailleDessin.width()) -
                          XColonnes[c]);
+  g.largeurs.push_back(LargeurPlaces);
   for (std::size_t r = 0; r < YRangees.size(); ++r)
     g.hauteurs.push_back(r + 1 < YRangees.size() ? YRangees[r + 1] - YRangees[r] : HauteurDerniere);
   g.hauteurTitres = YRangees[0] - YTitres;
@@ -86,6 +89,14 @@ void TVisualisation::Affiche(TEquipeIni equipe) {
   modele_->remplir(equipe);
 }
 
+void TVisualisation::marquerPlaces(const std::vector<std::string>& noms) {
+  if (!modele_->placesMontrees()) {
+    modele_->montrerPlaces();
+    panneau_->setMinimumWidth(TailleDessin.width() + LargeurPlaces);
+  }
+  modele_->marquerPlaces(noms);
+}
+
 void TVisualisation::Transfert(int i) {
   if (i < 1 || i > NbEffectif) return;
   emit joueurChoisi(modele_->joueur(i - 1));
@@ -103,7 +114,7 @@ void TVisualisation::BQuitterClick() {
 }
 
 QSize TVisualisation::sizeHint() const {
-  return TailleDessin;
+  return modele_->placesMontrees() ? TailleDessin + QSize(LargeurPlaces, 0) : TailleDessin;
 }
 
 }  // namespace zbk

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "formats/Records.h"
 
@@ -25,6 +27,13 @@ class TVisualisation : public QWidget {
 
   // Fills the sheet once.
   void Affiche(TEquipeIni equipe);
+  // The team file it shows.
+  void setChemin(const QString& chemin) { chemin_ = chemin; }
+  const QString& chemin() const { return chemin_; }
+  // The sheet of an entry shows its line-up: `noms` are the names
+  // (Windows-1252) of slots 1, 2 … (empty for an empty slot); each one's row
+  // shows his number in a column of its own and stands in bold.
+  void marquerPlaces(const std::vector<std::string>& noms);
   // Hands over a copy of the footballer of row i (1 to 19) of this sheet.
   void Transfert(int i);
 
@@ -48,6 +57,7 @@ class TVisualisation : public QWidget {
   void NomClick(int i);
   void BQuitterClick();
 
+  QString chemin_;
   // Every control stands on it.
   QWidget* panneau_ = nullptr;
   QLabel* NEquipe = nullptr;

@@ -621,3 +621,48 @@ TEST_F(FeuilleClavier, ThePointerOnANameOrATitleShowsItsHint) {
   }
   EXPECT_TRUE(saisie.recus.empty());
 }
+
+// The sheet of an entry shows the line-up: the number in a column of its
+// own, the row in bold, both told to a screen reader and copied.
+TEST_F(FeuilleClavier, TheLineUpIsMarkedByNumberAndBoldAndIsReadAndCopied) {
+  vues::TableauDessin* vue = f->tableau();
+  const int largeur = vue->width();
+  const std::string moreau = e.emplacement(2).Nom.texte(), lefevre = e.emplacement(3).Nom.texte();
+  f->marquerPlaces({moreau, "", lefevre});
+  ASSERT_EQ(vue->model()->columnCount(), C::Nombre + 1);
+  EXPECT_GT(vue->width(), largeur);
+  EXPECT_EQ(vue->model()->headerData(C::place, Qt::Horizontal).toString(), "N°");
+  struct Cas {
+    int rangee;
+    const char* numero;
+    bool gras;
+  };
+  for (const Cas k : {Cas{2, "1", true}, Cas{3, "3", true}, Cas{4, "", false}}) {
+    EXPECT_EQ(t(*f, k.rangee, C::place), k.numero) << k.rangee;
+    for (const int c : {int(C::Nom), int(C::niv), int(C::av)})
+      EXPECT_EQ(cellule(vue, k.rangee - 1, c, Qt::FontRole).value<QFont>().bold(), k.gras)
+          << k.rangee << " " << c;
+  }
+
+  QAccessibleTableInterface* grille = QAccessible::queryAccessibleInterface(vue)->tableInterface();
+  ASSERT_TRUE(grille);
+  EXPECT_EQ(grille->columnCount(), 14);
+  EXPECT_EQ(grille->cellAt(1, C::Nom)->text(QAccessible::Name),
+            "Loïc Moreau, numéro 1 de la composition");
+  EXPECT_EQ(grille->cellAt(1, C::place)->text(QAccessible::Name), "numéro 1 de la composition");
+  EXPECT_EQ(grille->cellAt(3, C::Nom)->text(QAccessible::Name), "Hervé Castagnède");
+
+  touche(Qt::Key_Down);
+  touche(Qt::Key_Down, Qt::ShiftModifier);
+  touche(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            "Pos.\tNom\tNiv.\tAge\tButs\tPD\tDispo\tMatch\tSt\tLB\tDF\tMT\tAV\tN°\n"
+            "GB\tLoïc Moreau\t4\t22\t\t\t✔\t3\t\t\t\t\t\t1\n"
+            "LBDF\tStéphane Lefèvre\t5\t31\t1\t1\t✔\t15\t1\t9\t6\t\t\t3\n");
+
+  // Taken out of the line-up: no mark left.
+  f->marquerPlaces({"", "", lefevre});
+  EXPECT_EQ(t(*f, 2, C::place), "");
+  EXPECT_FALSE(cellule(vue, 1, C::Nom, Qt::FontRole).value<QFont>().bold());
+  EXPECT_EQ(grille->cellAt(1, C::Nom)->text(QAccessible::Name), "Loïc Moreau");
+}
