@@ -15,9 +15,11 @@
 #include "CreeEquipe.h"
 #include "ModifOrdres.h"
 #include "SuiteOrdres.h"
+#include "entry/ModeleSaisieQt.h"
 #include "entry/saisieJ.h"
 #include "formats/Erreurs.h"
 #include "platform/Courriel.h"
+#include "platform/Disposition.h"
 #include "platform/Documents.h"
 #include "platform/Dossiers.h"
 #include "platform/FichiersRecents.h"
@@ -104,6 +106,9 @@ std::optional<Document> charger(QWidget* parent, const QString& chemin, Genre at
     Document d = lireDocument(chemin, attendu);
     // A report is read by its window: it is noted once shown.
     if (!std::holds_alternative<DocCompteRendu>(d)) noterFichierRecent(chemin);
+    // However it came (dialog, command line, hand-over, drop, recent files),
+    // the next dialog of its kind starts beside it.
+    noterDossier(attendu, chemin);
     return d;
   } catch (const ErreurES& e) {
     erreurFichier(parent, e, chemin);
@@ -160,16 +165,60 @@ void Tfenzbk::montrer(const Document& document) {
 TSaisieMatch* Tfenzbk::ouvrirSaisie(const QString& cheminEquipe) {
   const std::optional<Document> d = charger(this, cheminEquipe, Genre::EquipeIni);
   if (!d) return nullptr;
-  TSaisieMatch* saisie = montrerEquipe(std::get<DocEquipeIni>(*d), true);
-  Verticale1Click();
-  return saisie;
+  return montrerEquipe(std::get<DocEquipeIni>(*d), true);
+}
+
+// The sheet of that team file that no open entry uses: an entry started for
+// that team takes it rather than opening a second copy.
+TVisualisation* Tfenzbk::feuilleLibre(const QString& cheminEquipe) const {
+  QList<const QWidget*> prises;
+  for (const TSaisieMatch* s : zone_->findChildren<TSaisieMatch*>())
+    if (!s->isHidden()) prises << s->feuille();
+  for (QMdiSubWindow* f : zone_->subWindowList(QMdiArea::CreationOrder)) {
+    auto* feuille = qobject_cast<TVisualisation*>(f->widget());
+    if (feuille && feuille->chemin() == cheminEquipe && !prises.contains(feuille) && !f->isHidden())
+      return feuille;
+  }
+  return nullptr;
+}
+
+// The sheet marks, live, the footballers the entry holds in its slots; its
+// marks go when the entry does.
+void Tfenzbk::montrerComposition(TSaisieMatch& saisie, TVisualisation& feuille) {
+  const QPointer<TVisualisation> f(&feuille);
+  const auto marquer = [f, s = &saisie] {
+    std::vector<std::string> noms;
+    for (const TJoueur& j : alignement(s->etat().equipe)) noms.push_back(j.Nom.texte());
+    if (f) f->marquerPlaces(noms);
+  };
+  // A state taken back (draft, saved orders) only changes the view.
+  connect(&saisie.observable(), &ModeleSaisieQt::modifie, &feuille, marquer);
+  connect(&saisie.observable(), &ModeleSaisieQt::vueChangee, &feuille, marquer);
+  connect(&saisie, &QObject::destroyed, &feuille, [f] {
+    if (f) f->marquerPlaces({});
+  });
+  marquer();
+}
+
+// Only the entry's start arranges windows: its sheet and itself, side by
+// side; whatever else is open stays as it is, behind them.
+void Tfenzbk::placerSaisie(TSaisieMatch& saisie) {
+  QList<QMdiSubWindow*> paire;
+  for (QWidget* w : {saisie.feuille(), static_cast<QWidget*>(&saisie)})
+    if (auto* f = w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr) paire << f;
+  coteACote(*zone_, paire);
 }
 
 TSaisieMatch* Tfenzbk::montrerEquipe(const DocEquipeIni& doc, bool avecSaisie) {
-  auto* feuille = new TVisualisation;
-  ajouter(*zone_, feuille, true);
-  feuille->setWindowTitle(legende("Visualisation [", doc.nom));
-  noterCheminDocument(*feuille, doc.chemin);
+  TVisualisation* feuille = avecSaisie ? feuilleLibre(doc.chemin) : nullptr;
+  if (!feuille) {
+    feuille = new TVisualisation;
+    ajouter(*zone_, feuille, true);
+    feuille->setWindowTitle(legende("Visualisation [", doc.nom));
+    feuille->setChemin(doc.chemin);
+    noterCheminDocument(*feuille, doc.chemin);
+  }
+  // Taken again, it shows the file as the entry reads it.
   noterCsv(*feuille, csvEquipe(doc.equipe, libellesCsv()));
   feuille->Affiche(doc.equipe);
   QPointer<TSaisieMatch> saisie;
@@ -177,12 +226,15 @@ TSaisieMatch* Tfenzbk::montrerEquipe(const DocEquipeIni& doc, bool avecSaisie) {
     saisie = new TSaisieMatch(doc.equipe, doc.chemin, feuille);
     ajouter(*zone_, saisie, false);
     saisie->setWindowTitle(legende("Saisie Equipe [", doc.nom));
+    placerSaisie(*saisie);
     suivreBrouillon(*saisie, doc.chemin);
     brancherSuiteOrdres(*zone_, *saisie);
     connect(saisie, &TSaisieMatch::messageEtat, this,
             [this](const QString& texte) { statusBar()->showMessage(texte); });
+    montrerComposition(*saisie, *feuille);
   }
   // A sheet hands its footballers to its own entry only, while it is open.
+  disconnect(feuille, &TVisualisation::joueurChoisi, this, nullptr);
   connect(feuille, &TVisualisation::joueurChoisi, this, [this, saisie](const TJoueur& joueur) {
     if (saisie)
       saisie->Stockage(joueur);
@@ -266,6 +318,7 @@ void Tfenzbk::ouvrirArguments(const QStringList& noms) {
   const QStringList chemins = existeSurSysteme(joint) ? QStringList{joint} : noms;
   bool questionPosee = false;
   QStringList manquants;
+  QPointer<TSaisieMatch> entree;
   for (const QString& chemin : chemins) {
     if (!existeSurSysteme(chemin)) {
       manquants << chemin;
@@ -280,9 +333,11 @@ void Tfenzbk::ouvrirArguments(const QStringList& noms) {
     }
     const bool saisie =
         !std::exchange(questionPosee, true) && plateforme().montrerModal(creationequipe()) == mrOui;
-    montrerEquipe(*equipe, saisie);
+    if (TSaisieMatch* s = montrerEquipe(*equipe, saisie)) entree = s;
   }
-  if (questionPosee) Verticale1Click();
+  // The other files opened over the entry: it comes back in front, beside
+  // its sheet.
+  if (entree) placerSaisie(*entree);
   if (!manquants.isEmpty()) signalerManquants(this, manquants);
 }
 

@@ -3,16 +3,13 @@
 #include <QAction>
 #include <QActionEvent>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMetaObject>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "Apropos.h"
 #include "CreeEquipe.h"
@@ -121,12 +118,9 @@ Tfenzbk::Tfenzbk(QStringList arguments, QWidget* parent)
   setObjectName(QStringLiteral("fenzbk"));
   setWindowTitle(QStringLiteral("ZBK Util \"zoviv\""));
   setWindowIcon(icone("zoviv"));
-  // Wide enough for a team sheet and its entry window, with its line-up board,
-  // side by side.
-  const QRect ecran = QGuiApplication::primaryScreen()
-                          ? QGuiApplication::primaryScreen()->availableGeometry()
-                          : QRect(0, 0, 1024, 768);
-  resize(std::min(1310, ecran.width()), std::min(720, ecran.height()));
+  // Where the manager left it, else the whole screen: a team sheet and its
+  // entry side by side take all of a modest one.
+  restaurerPlace(*this);
   setAcceptDrops(true);
   createActions();
   createMenus();
@@ -256,6 +250,7 @@ void Tfenzbk::closeEvent(QCloseEvent* event) {
       return;
     }
   }
+  garderPlace(*this);
   QMainWindow::closeEvent(event);
 }
 
@@ -280,9 +275,11 @@ void Tfenzbk::OuvrirEquipeMatch1Click() {
 }
 
 void Tfenzbk::SaisieEquipeMatch1Click() {
-  if (auto d = demander(Genre::EquipeIni)) montrerEquipe(std::get<DocEquipeIni>(*d), true);
-  // Also after a cancelled dialog: the windows already open get tiled.
-  Verticale1Click();
+  if (auto d = demander(Genre::EquipeIni))
+    montrerEquipe(std::get<DocEquipeIni>(*d), true);
+  else
+    // As ever after a cancelled dialog: the windows already open get tiled.
+    Verticale1Click();
 }
 
 void Tfenzbk::ModifierOrdres1Click() {

@@ -17,6 +17,7 @@ namespace zbk {
 
 class TAboutBox;
 class TSaisieMatch;
+class TVisualisation;
 class Tcreationequipe;
 
 class Tfenzbk : public QMainWindow {
@@ -94,7 +95,12 @@ class Tfenzbk : public QMainWindow {
   QWidget* feuilleCsv() const;
   void majCommandesPartage();
 
+  // A team sheet, and with `avecSaisie` an entry beside it (in the sheet of
+  // that file already open that no entry uses, if there is one).
   TSaisieMatch* montrerEquipe(const DocEquipeIni& document, bool avecSaisie);
+  TVisualisation* feuilleLibre(const QString& cheminEquipe) const;
+  void placerSaisie(TSaisieMatch& saisie);
+  void montrerComposition(TSaisieMatch& saisie, TVisualisation& feuille);
   void montrerEquipeMatch(const DocEquipeMatch& document);
   void montrerCompteRendu(const DocCompteRendu& document);
   // Drafts (Reprises.cpp): an entry's draft kept and offered back; the

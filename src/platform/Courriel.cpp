@@ -4,10 +4,12 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QWidget>
 #include <utility>
 #include <vector>
@@ -105,6 +107,13 @@ QString nomEquipe(const QString& chemin) {
   return depuis1252(ordres.NomEquipe.texte());
 }
 
+// The frame's status bar of that window, taken while the window is still
+// inside it.
+QPointer<QStatusBar> barreEtat(QWidget* fenetre) {
+  auto* cadre = fenetre ? qobject_cast<QMainWindow*>(fenetre->window()) : nullptr;
+  return cadre ? cadre->statusBar() : nullptr;
+}
+
 }  // namespace
 
 Lanceur& lanceur() {
@@ -160,15 +169,22 @@ void envoyerOrdres(QWidget* parent, const QString& chemin, bool modifierAdresse)
   // The message comes after the program has ended; the window that asked
   // may have closed meanwhile.
   QPointer<QWidget> fenetre(parent);
+  const QPointer<QStatusBar> barre = barreEtat(parent);
   lanceur().lancer(ProgrammeCourriel, argumentsCourriel(equipe, fichier, *adresse),
-                   [fenetre, fichier](const QString& echec) {
-                     if (!echec.isEmpty()) signalerEchec(fenetre.data(), fichier, echec);
+                   [fenetre, barre, fichier, a = *adresse](const QString& echec) {
+                     if (!echec.isEmpty())
+                       signalerEchec(fenetre.data(), fichier, echec);
+                     else if (barre)
+                       barre->showMessage(
+                           QStringLiteral("Ordres confiés au logiciel de courrier pour %1").arg(a));
                    });
 }
 
 void ordresEnregistres(QWidget* parent, const QString& chemin) {
   noterFichierRecent(chemin);
   noterDossier(Genre::EquipeMatch, chemin);
+  if (const QPointer<QStatusBar> barre = barreEtat(parent))
+    barre->showMessage(QStringLiteral("Ordres enregistrés : %1").arg(nomLisible(chemin)));
   if (plateforme().question(parent, QStringLiteral("Envoyer ces ordres par e-mail ?"), mrNon) ==
       mrOui)
     garde(parent, [&] { envoyerOrdres(parent, chemin, false); });

@@ -43,12 +43,14 @@ std::optional<QString> demanderAdresse(QWidget* parent);
 // Sends the orders file `chemin` (its team's name read from it). The
 // address is asked when `modifierAdresse` is set or none is remembered.
 // When the mail program is missing or fails, a message says so and the
-// file's full path is put on the clipboard. Throws ErreurES when the file
-// cannot be read.
+// file's full path is put on the clipboard; once it has started it, the
+// frame's status bar says to whom. Throws ErreurES when the file cannot be
+// read.
 void envoyerOrdres(QWidget* parent, const QString& chemin, bool modifierAdresse);
 
 // After orders were saved under `chemin`: noted among the recent files,
-// their folder kept for the orders' open dialog, and the question "Envoyer
+// their folder kept for the orders' open dialog, the path told in the
+// frame's status bar, and the question "Envoyer
 // ces ordres par e-mail ?" (default "Non"). A failure to send is shown; it
 // never undoes the save.
 void ordresEnregistres(QWidget* parent, const QString& chemin);

@@ -1,14 +1,27 @@
 #include "Disposition.h"
 
+#include <QGuiApplication>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 #include <numeric>
 
+#include "Reglages.h"
+
 namespace zbk {
 
 namespace {
+
+const QString ClePlace = QStringLiteral("cadre/geometrie");
+// The largest screen on which the frame opens maximised.
+constexpr QSize EcranModeste(1366, 768);
+// The next place of the cascade, kept on the area: counting the windows
+// would read them all each time one opens.
+const char* const RangCascade = "zbkRangCascade";
 
 QList<QMdiSubWindow*> fenetresAPlacer(QMdiArea& zone) {
   QList<QMdiSubWindow*> fenetres;
@@ -38,8 +51,7 @@ QList<int> bords(const QList<QMdiSubWindow*>& fenetres, int total, bool coteACot
 }
 
 // Splits the area into strips along one direction.
-void enBandes(QMdiArea& zone, bool coteACote) {
-  const auto fenetres = fenetresAPlacer(zone);
+void enBandes(QMdiArea& zone, const QList<QMdiSubWindow*>& fenetres, bool coteACote) {
   if (fenetres.isEmpty()) return;
   const QRect r = zone.viewport()->rect();
   const auto fins = bords(fenetres, coteACote ? r.width() : r.height(), coteACote);
@@ -61,11 +73,59 @@ void cascade(QMdiArea& zone) {
 }
 
 void mosaiqueVerticale(QMdiArea& zone) {
-  enBandes(zone, true);
+  enBandes(zone, fenetresAPlacer(zone), true);
 }
 
 void mosaiqueHorizontale(QMdiArea& zone) {
-  enBandes(zone, false);
+  enBandes(zone, fenetresAPlacer(zone), false);
+}
+
+void coteACote(QMdiArea& zone, const QList<QMdiSubWindow*>& fenetres) {
+  // A maximised window would take the whole area back when activated.
+  for (QMdiSubWindow* f : zone.subWindowList())
+    if (f->isMaximized() && !fenetres.contains(f)) f->showNormal();
+  enBandes(zone, fenetres, true);
+  for (QMdiSubWindow* f : fenetres) f->raise();
+  if (!fenetres.isEmpty()) zone.setActiveSubWindow(fenetres.back());
+}
+
+void placerEnCascade(QMdiArea& zone, QMdiSubWindow& fenetre) {
+  // A hidden area has no size yet: Qt places its windows when it shows.
+  if (!zone.isVisible()) return;
+  const QSize aire = zone.viewport()->size();
+  const int pas =
+      std::max(1, fenetre.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &fenetre));
+  const QSize taille = fenetre.size().boundedTo(aire);
+  int rang = zone.property(RangCascade).toInt();
+  // Back to the top left when the next step would leave the area.
+  if (rang * pas + taille.width() > aire.width() || rang * pas + taille.height() > aire.height())
+    rang = 0;
+  fenetre.setGeometry(QRect(QPoint(rang * pas, rang * pas), taille));
+  zone.setProperty(RangCascade, rang + 1);
+}
+
+PlaceCadre premierePlace(const QRect& ecran) {
+  const bool modeste =
+      ecran.width() <= EcranModeste.width() && ecran.height() <= EcranModeste.height();
+  return {ecran, modeste};
+}
+
+void restaurerPlace(QMainWindow& cadre) {
+  if (cadre.restoreGeometry(reglages()->value(ClePlace).toByteArray())) return;
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  const PlaceCadre place =
+      premierePlace(ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768));
+  // By its outer edge: the title bar stays on the screen.
+  cadre.move(place.geometrie.topLeft());
+  cadre.resize(place.geometrie.size());
+  if (place.maximise) cadre.setWindowState(cadre.windowState() | Qt::WindowMaximized);
+}
+
+void garderPlace(const QMainWindow& cadre) {
+  const auto r = reglages();
+  const QByteArray place = cadre.saveGeometry();
+  // Each write waits for the disk: none when nothing moved.
+  if (r->value(ClePlace).toByteArray() != place) r->setValue(ClePlace, place);
 }
 
 }  // namespace zbk

@@ -3,6 +3,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "Disposition.h"
+
 namespace zbk {
 
 QMdiSubWindow* ajouterDocument(QMdiArea& zone, QWidget* contenu, bool maximise) {
@@ -10,10 +12,12 @@ QMdiSubWindow* ajouterDocument(QMdiArea& zone, QWidget* contenu, bool maximise) 
   QMdiSubWindow* fenetre = zone.addSubWindow(contenu);
   fenetre->setAttribute(Qt::WA_DeleteOnClose);
   fenetre->setWindowIcon(contenu->windowIcon());
-  if (maximise)
+  if (maximise) {
     fenetre->showMaximized();
-  else
+  } else {
+    placerEnCascade(zone, *fenetre);
     fenetre->show();
+  }
   return fenetre;
 }
 

@@ -25,6 +25,8 @@ struct Cadre {
   Tfenzbk fenetre;
 
   explicit Cadre(QStringList arguments = {}) : fenetre(std::move(arguments)) {
+    // The same size on every screen: not maximised as on a small one.
+    fenetre.setWindowState(Qt::WindowNoState);
     fenetre.resize(1000, 700);
   }
 

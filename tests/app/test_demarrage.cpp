@@ -96,11 +96,12 @@ TEST(Demarrage, ATeamFileAnsweredOuiOpensSheetAndEntrySideBySide) {
   EXPECT_LT(d[0]->geometry().right(), d[1]->geometry().left());
 }
 
-TEST(Demarrage, ATeamFileAnsweredOtherwiseOpensTheSheetAloneTiled) {
+// No entry, no arrangement: the sheet opens as "Ouvrir Equipe Ini" opens it.
+TEST(Demarrage, ATeamFileAnsweredOtherwiseOpensTheSheetAloneMaximised) {
   for (int reponse : {int(mrNon), int(mrAnnuler)}) {
     Demarrage s("lyon.zbki", {"%1/lyon.zbki"}, {reponse});
     EXPECT_EQ(s.c->legendes(), QStringList{"Visualisation [lyon.zbki]"});
-    EXPECT_FALSE(s.c->documents()[0]->isMaximized()) << "tiled";
+    EXPECT_TRUE(s.c->documents()[0]->isMaximized());
   }
 }
 

@@ -149,11 +149,17 @@ TEST_F(Frame, EntryCommandOpensSheetAndEntrySideBySide) {
     EXPECT_EQ(c.contenu<TSaisieMatch>(i)->feuille(), c.contenu<TVisualisation>(i - 1));
     EXPECT_EQ(c.contenu<TSaisieMatch>(i)->cheminEquipe(), equipe);
   }
+  // Each entry beside its own sheet, over the whole area: the second pair
+  // stands in front of the first, which keeps its place.
   const auto d = c.documents();
-  for (int i = 1; i < d.size(); ++i) {
+  for (const int i : {1, 3}) {
+    EXPECT_EQ(d[i - 1]->geometry().left(), 0);
     EXPECT_EQ(d[i]->geometry().top(), 0);
-    EXPECT_GT(d[i]->geometry().left(), d[i - 1]->geometry().left()) << "tiled side by side";
+    EXPECT_EQ(d[i]->geometry().left(), d[i - 1]->geometry().right() + 1) << "side by side";
+    EXPECT_EQ(d[i]->geometry().right() + 1, c.fenetre.zone()->viewport()->width());
   }
+  EXPECT_EQ(d[0]->geometry(), d[2]->geometry());
+  EXPECT_EQ(c.fenetre.zone()->activeSubWindow(), d[3]);
   auto* nom = c.contenu<TSaisieMatch>(3)->findChild<QLabel*>("NEq");
   ASSERT_NE(nom, nullptr);
   EXPECT_EQ(nom->text(), QStringLiteral("Olympique de Zoviv"));

@@ -87,7 +87,17 @@ TEST_F(Ouverture, OnlyTheFirstTeamFileAsksForAnEntry) {
     if (reponse == mrOui) attendu << "Saisie Equipe [lyon.zbki]";
     attendu << "Visualisation [nantes.zbi]";
     EXPECT_EQ(c.legendes(), attendu);
-    for (auto* d : c.documents()) EXPECT_FALSE(d->isMaximized()) << "tiled";
+    // Only an entry's start arranges windows: its sheet and itself side by
+    // side, in front; without it, the sheets open maximised as ever.
+    const auto d = c.documents();
+    if (reponse == mrOui) {
+      EXPECT_FALSE(d[1]->isMaximized());
+      EXPECT_EQ(d[1]->geometry().top(), d[2]->geometry().top());
+      EXPECT_LT(d[1]->geometry().right(), d[2]->geometry().left());
+      EXPECT_EQ(c.fenetre.zone()->activeSubWindow(), d[2]);
+    } else {
+      EXPECT_TRUE(d.back()->isMaximized());
+    }
   }
 }
 

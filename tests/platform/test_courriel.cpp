@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QTest>
 
 #include "formats/Erreurs.h"
 #include "formats/Records.h"
 #include "platform/Courriel.h"
 #include "platform/NomSysteme.h"
+#include "platform/Reglages.h"
 #include "platform/Texte.h"
 #include "support/LanceurTest.h"
 #include "support/PlateformeTest.h"
@@ -202,4 +205,32 @@ TEST(Courriel, MissingOrFailingMailProgramSaysSoAndCopiesThePath) {
                               .arg(QString::fromUtf8(c.raison), lu)});
     EXPECT_EQ(QGuiApplication::clipboard()->text(), lu);
   }
+}
+
+// What the frame's status bar says once orders are saved, then handed to the
+// mail program; nothing of the sort when the program failed.
+TEST(Courriel, TheStatusBarConfirmsTheSaveAndTheHandOverToTheMailProgram) {
+  ReglagesTemporaires r;
+  PlateformeTest p;
+  LanceurTest l;
+  Ordres o(QStringLiteral("Les Verts"));
+  QMainWindow cadre;
+  auto* document = new QWidget;
+  cadre.setCentralWidget(document);
+  reglages()->setValue(QStringLiteral("courriel/maitreDuJeu"), QStringLiteral("mj@exemple.fr"));
+
+  p.reponses = {mrNon};
+  ordresEnregistres(document, o.chemin);
+  EXPECT_EQ(cadre.statusBar()->currentMessage(), "Ordres enregistrés : " + o.chemin);
+
+  p.reponses = {mrOui};
+  ordresEnregistres(document, o.chemin);
+  EXPECT_EQ(cadre.statusBar()->currentMessage(),
+            "Ordres confiés au logiciel de courrier pour mj@exemple.fr");
+
+  cadre.statusBar()->clearMessage();
+  l.echec = QStringLiteral("xdg-email est introuvable");
+  envoyerOrdres(document, o.chemin, false);
+  EXPECT_EQ(cadre.statusBar()->currentMessage(), QString());
+  EXPECT_EQ(p.messages.size(), 1);
 }
