@@ -657,8 +657,8 @@ TEST_F(FeuilleClavier, TheLineUpIsMarkedByNumberAndBoldAndIsReadAndCopied) {
   touche(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(),
             "Pos.\tNom\tNiv.\tAge\tButs\tPD\tDispo\tMatch\tSt\tLB\tDF\tMT\tAV\tN°\n"
-            "GB\tLoïc Moreau\t4\t22\t\t\t✔\t3\t\t\t\t\t\t1\n"
-            "LBDF\tStéphane Lefèvre\t5\t31\t1\t1\t✔\t15\t1\t9\t6\t\t\t3\n");
+            "GB\tLoïc Moreau\t4\t22\t\t\tDisponible\t3\t\t\t\t\t\t1\n"
+            "LBDF\tStéphane Lefèvre\t5\t31\t1\t1\tDisponible\t15\t1\t9\t6\t\t\t3\n");
 
   // Taken out of the line-up: no mark left.
   f->marquerPlaces({"", "", lefevre});
