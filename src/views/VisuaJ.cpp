@@ -130,7 +130,8 @@ void TVisuaJournee::creerGrille() {
 }
 
 void TVisuaJournee::Affiche(TEquipeMatch equipe) {
-  ecrire(NEquipe, NEquipe->text() + depuis1252(equipe.NomEquipe.texte()));
+  // Shown again after the file was saved over: the caption starts afresh.
+  ecrire(NEquipe, QStringLiteral("Equipe : ") + depuis1252(equipe.NomEquipe.texte()));
   modeleEquipe_->remplir(equipe);
   ecrire(
       NPeno,

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include "platform/NomSysteme.h"
 #include "platform/Texte.h"
 #include "rules/Brouillon.h"
+#include "views/VisuaJ.h"
 
 using namespace zbk;
 using namespace zbk::test;
@@ -348,6 +351,44 @@ TEST_F(ModifOrdres, ADraftOfTheTeamIsOfferedFirst) {
     traiterEvenements();
     ASSERT_TRUE(saisies().isEmpty());
   }
+}
+
+// "Modifier" on the match-team sheet, the taker changed, the orders saved
+// over the same file: the draft is gone before the e-mail is offered, and
+// the sheet shows the orders it will send.
+TEST_F(ModifOrdres, SavedOverItsFileTheSheetShowsTheNewOrders) {
+  saisir(Domicile, ordres);
+  c.fenetre.ouvrirArguments({ordres});
+  traiterEvenements();
+  QPointer<TVisuaJournee> feuille;
+  for (auto* d : c.documents())
+    if (auto* v = qobject_cast<TVisuaJournee*>(d->widget())) feuille = v;
+  ASSERT_FALSE(feuille.isNull());
+  const auto penalty = [&] { return feuille->findChild<QLabel*>("NPeno")->text(); };
+  ASSERT_EQ(penalty(), "Penalty : " + nom(12));
+  const QString equipeAvant = feuille->findChild<QLabel*>("NEquipe")->text();
+
+  TSaisieMatch* s = modifier(ordres);
+  ASSERT_NE(s, nullptr);
+  const Pilote p(s);
+  p.cliquer("BoutonPeno");
+  nommer(p, nom(13));
+  std::optional<bool> brouillonALaQuestion;
+  c.plateforme.avantQuestion = [&](const QString&) {
+    brouillonALaQuestion = QFile::exists(brouillons::cheminPour(equipe));
+  };
+  p.cliquer("BFin");
+  p.cliquer("BOui");
+  p.cliquer("BFin");
+  p.cliquer("BOui");
+  c.plateforme.sauvegardes.push_back(ordres);
+  p.cliquer("BFin");
+  traiterEvenements();
+  ASSERT_TRUE(saisies().isEmpty());
+  ASSERT_EQ(brouillonALaQuestion, std::optional<bool>(false));
+  ASSERT_FALSE(feuille.isNull());
+  EXPECT_EQ(penalty(), "Penalty : " + nom(13));
+  EXPECT_EQ(feuille->findChild<QLabel*>("NEquipe")->text(), equipeAvant);
 }
 
 TEST_F(ModifOrdres, Latin1NamesAreFoundChangedAndSavedByTheirBytes) {

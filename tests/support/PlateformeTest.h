@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "platform/Plateforme.h"
@@ -37,6 +38,8 @@ class PlateformeTest : public Plateforme {
   std::deque<int> reponses;  // questions; an empty queue gives the default answer
   std::deque<std::optional<QString>> textes;
   bool aideAcceptee = false;
+  // Runs as each question is asked, before it is answered.
+  std::function<void(const QString&)> avantQuestion;
 
   // What was asked and shown.
   std::vector<DemandeFichier> demandesOuverture;
@@ -63,6 +66,7 @@ class PlateformeTest : public Plateforme {
     return prendreNom(sauvegardes);
   }
   int question(QWidget*, const QString& texte, int parDefaut) override {
+    if (avantQuestion) avantQuestion(texte);
     questions << texte;
     return prendre(reponses, parDefaut);
   }
