@@ -1,6 +1,8 @@
 // The name field of the entry: what the manager types, completed on the
 // names it may name. The rest of the first name that begins so is written
-// in, selected, so that the next character replaces it.
+// in, selected, so that the next character replaces it; and every name one
+// of whose words begins so (case and accents aside) is listed below the
+// field, to be picked with the arrows or the mouse.
 #pragma once
 
 #include <QLineEdit>
@@ -8,6 +10,8 @@
 #include <vector>
 
 #include "formats/Records.h"
+
+class QStandardItemModel;
 
 namespace zbk {
 
@@ -19,6 +23,8 @@ class ChampNom : public QLineEdit {
 
   // Shows what the entry holds, unless the field already says it.
   void montrer(const QString& texte);
+  // The names listed for what is typed.
+  QStringList proposes() const;
 
  signals:
   // The text as the manager left it, completion included.
@@ -29,8 +35,10 @@ class ChampNom : public QLineEdit {
 
  private:
   void completer(const QString& tape);
+  void lister();
 
   std::function<std::vector<const TJoueur*>()> candidats_;
+  QStandardItemModel* noms_;
   // The last key wrote a character: completion may follow.
   bool ajoutTape_ = false;
 };

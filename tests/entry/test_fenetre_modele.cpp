@@ -19,6 +19,7 @@
 #include <variant>
 
 #include "app/SuiteOrdres.h"
+#include "entry/ChampNom.h"
 #include "entry/Pilote.h"
 #include "examples/Exemple.h"
 #include "platform/Disposition.h"
@@ -416,4 +417,29 @@ TEST_F(FenetreModele, ARestoredEntryTakesTheKeyboardWhereItStands) {
     EXPECT_TRUE(f->objectName() == c.focus || f->parentWidget()->objectName() == c.focus)
         << f->objectName().toStdString();
   }
+}
+
+// The name field lists every footballer one of whose words begins with
+// what is typed; Enter on a text that names several says which; for the
+// taker, only the eleven are listed.
+TEST_F(FenetreModele, TheNameFieldListsEveryMatch) {
+  surLaFenetre(Terrain{true});
+  surLaFenetre(HorsJeu{false});
+  surLaFenetre(Position{"DF"});
+  auto* champ = p().controle<ChampNom>("QNomJoueur");
+  surLaFenetre(Tape{"le"});
+  EXPECT_EQ(champ->proposes(), (QStringList{"Stéphane Lefèvre", "Gaël Le Goff"}));
+  surLaFenetre(Tape{"MOR"});
+  EXPECT_EQ(champ->proposes(), QStringList{"Loïc Moreau"});
+  surLaFenetre(Tape{"le"});
+  surLaFenetre(Entree{});
+  EXPECT_EQ(plateforme_.messages,
+            QStringList{"Plusieurs joueurs correspondent : Stéphane Lefèvre, Gaël Le Goff"});
+
+  plateforme_.messages.clear();
+  for (const Action& a : onze(true, false)) surLaFenetre(a);
+  surLaFenetre(Bouton{"BoutonPeno"});
+  surLaFenetre(Tape{"r"});
+  EXPECT_EQ(champ->proposes(), (QStringList{"Xavier Rouquette", "Rémi Laurençon"}));
+  EXPECT_TRUE(plateforme_.messages.isEmpty()) << plateforme_.messages.join('\n').toStdString();
 }
