@@ -18,7 +18,7 @@ id=$(sed -n 's/.*IdApplication = "\(.*\)";/\1/p' "$version_h")
 version=$(sed -n 's/.*VersionProgramme = "\(.*\)";/\1/p' "$version_h")
 [ -n "$id" ] && [ -n "$version" ] || { echo "id ou version introuvable dans $version_h" >&2; exit 1; }
 
-for f in bin/zoviv bin/zoviv-cli share/zoviv/zbkutil.hlp share/applications/$id.desktop \
+for f in bin/zoviv bin/zoviv-cli share/zoviv/zbkutil.hlp share/zoviv/zbkutil-en.hlp share/applications/$id.desktop \
   share/metainfo/$id.metainfo.xml share/mime/packages/$id.xml \
   share/icons/hicolor/scalable/apps/$id.svg \
   share/icons/hicolor/scalable/mimetypes/application-x-zoviv-equipe.svg \

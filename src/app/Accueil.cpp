@@ -1,5 +1,6 @@
 #include "Accueil.h"
 
+#include <QCoreApplication>
 #include <QStatusBar>
 #include <QWidget>
 
@@ -14,8 +15,8 @@ void accueillir(InstanceUnique& instance, Tfenzbk& cadre) {
   if (const QString mot = avertissementReglages(); !mot.isEmpty())
     cadre.statusBar()->showMessage(mot);
   if (instance.autreMuet())
-    cadre.statusBar()->showMessage(
-        QStringLiteral("Un programme zoviv déjà lancé ne répond pas : celui-ci fonctionne seul"));
+    cadre.statusBar()->showMessage(QCoreApplication::translate(
+        "zbk::Tfenzbk", "Un programme zoviv déjà lancé ne répond pas : celui-ci fonctionne seul"));
   QObject::connect(&instance, &InstanceUnique::fichiersRecus, &cadre,
                    [&cadre](const QStringList& fichiers) {
                      // In front first: a question about the file shows over it.

@@ -28,26 +28,50 @@ struct Ligne {
 
 // Our own credits.
 const Ligne Lignes[] = {
-    {"Label3", {128, 12}, 0, "Produit : ZBK Util \"zoviv\"", true, false, false},
+    {"Label3",
+     {128, 12},
+     0,
+     QT_TRANSLATE_NOOP("zbk::TAboutBox", "Produit : ZBK Util \"zoviv\""),
+     true,
+     false,
+     false},
     {"Label4", {112, 39}, 153, "Version 1.4 beta  3 ; 9/97 - 8/98", true, false, false},
-    {"Label5", {128, 59}, 128, "Créé par l'équipe de développement zoviv", true, false, true},
+    {"Label5",
+     {128, 59},
+     128,
+     QT_TRANSLATE_NOOP("zbk::TAboutBox", "Créé par l'équipe de développement zoviv"),
+     true,
+     false,
+     true},
     {"Label6", {80, 110}, 0, "mail : zoviv@example.org", false, false, false},
     {"Label7", {39, 126}, 0, "Web : https://zoviv.example.org", false, false, false},
-    {"Label12", {76, 159}, 0, "Fichier d'Aide : Anne Lacombe", true, true, false},
+    {"Label12",
+     {76, 159},
+     0,
+     QT_TRANSLATE_NOOP("zbk::TAboutBox", "Fichier d'Aide : Anne Lacombe"),
+     true,
+     true,
+     false},
     {"Label11", {78, 177}, 0, "mail : aide.zoviv@example.org", false, false, false},
     {"Label10", {50, 194}, 0, "Web : https://zoviv.example.org/aide", false, false, false},
     {"Label8",
      {31, 228},
      0,
-     "Remerciements - Pour leur aide et leurs conseils",
+     QT_TRANSLATE_NOOP("zbk::TAboutBox", "Remerciements - Pour leur aide et leurs conseils"),
      false,
      false,
      false},
-    {"Label9", {56, 244}, 0, "Camille Arnaud et Julien Marchal", false, false, false},
+    {"Label9",
+     {56, 244},
+     0,
+     QT_TRANSLATE_NOOP("zbk::TAboutBox", "Camille Arnaud et Julien Marchal"),
+     false,
+     false,
+     false},
 };
 
 QLabel* poserLigne(QWidget* panneau, const Ligne& l) {
-  QLabel* e = ui::etiquette(panneau, QLatin1String(l.nom), l.place, QString::fromUtf8(l.texte));
+  QLabel* e = ui::etiquette(panneau, QLatin1String(l.nom), l.place, TAboutBox::tr(l.texte));
   if (l.marron) ui::couleurTexte(e, ui::Marron);
   if (l.souligne) {
     QFont f = e->font();
@@ -74,7 +98,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("A propos"));
+  setWindowTitle(tr("A propos"));
   setFixedSize(288, 332);
   setFont(ui::police(QStringLiteral("MS Sans Serif"), 11));
 
@@ -91,8 +115,13 @@ TAboutBox::TAboutBox(QWidget* parent)
   for (const Ligne& l : Lignes) poserLigne(panneau, l);
   // The build's version under the design's own version line, in the gap
   // the two-line credit leaves beside the logo.
-  static const std::string version = std::string("Version du programme : ") + VersionProgramme;
-  poserLigne(panneau, {"VersionProgramme", {112, 92}, 153, version.c_str(), true, false, false});
+  const QByteArray version =
+      (tr("Version du programme : ") + QLatin1String(VersionProgramme)).toUtf8();
+  QLabel* l = poserLigne(panneau, {"VersionProgramme", {112, 92}, 153, "", true, false, false});
+  l->setText(QString::fromUtf8(version));
+  l->adjustSize();
+  l->move(112 + (153 - l->width()) / 2, 92);
+  ui::rentrerDans(l, panneau->width());
 
   OKButton =
       ui::bouton(this, QStringLiteral("OKButton"), QStringLiteral("OK"), QRect(111, 298, 65, 26));

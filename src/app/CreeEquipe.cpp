@@ -21,16 +21,16 @@ QPushButton* boutonReponse(QWidget* parent, const char* nom, const QString& text
 Tcreationequipe::Tcreationequipe(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("creationequipe"));
-  setWindowTitle(QStringLiteral("Création Equipe"));
+  setWindowTitle(tr("Création Equipe"));
   setFixedSize(284, 89);
   move(198, 108);
 
-  Label1 = ui::etiquette(this, QStringLiteral("Label1"), {28, 5},
-                         QStringLiteral("Voulez-vous saisir une équipe?"),
-                         ui::police(QStringLiteral("Comic Sans MS"), 16), ui::Bleu);
+  Label1 =
+      ui::etiquette(this, QStringLiteral("Label1"), {28, 5}, tr("Voulez-vous saisir une équipe?"),
+                    ui::police(QStringLiteral("Comic Sans MS"), 16), ui::Bleu);
 
-  BOui = boutonReponse(this, "BOui", QStringLiteral("OUI"), QRect(59, 36, 50, 18));
-  Bnon = boutonReponse(this, "Bnon", QStringLiteral("NON"), QRect(167, 35, 50, 18));
+  BOui = boutonReponse(this, "BOui", tr("OUI"), QRect(59, 36, 50, 18));
+  Bnon = boutonReponse(this, "Bnon", tr("NON"), QRect(167, 35, 50, 18));
   connect(BOui, &QPushButton::clicked, this, &Tcreationequipe::BOuiClick);
   connect(Bnon, &QPushButton::clicked, this, &Tcreationequipe::BnonClick);
   setTabOrder(BOui, Bnon);

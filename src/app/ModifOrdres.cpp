@@ -12,6 +12,7 @@
 #include "formats/Chargeur.h"
 #include "formats/Erreurs.h"
 #include "platform/Garde.h"
+#include "platform/Messages.h"
 #include "platform/NomSysteme.h"
 #include "platform/Plateforme.h"
 #include "rules/Modification.h"
@@ -20,8 +21,6 @@
 namespace zbk {
 
 namespace {
-
-const QString FiltreEquipes = QStringLiteral("Equipe Ini (*.zbki, *.zbi)|*.zbki;*.zbi");
 
 std::optional<std::string> nomDeLEquipe(const QString& chemin) {
   TEquipeIni equipe;
@@ -40,7 +39,8 @@ QString equipeDesOrdres(Tfenzbk& cadre, const QString& cheminOrdres, const TEqui
   const QString dossier = QFileInfo(cheminOrdres).absolutePath();
   const QStringList trouves = equipesDesOrdres(ordres.NomEquipe.texte(), fichiersEquipe(dossier));
   if (trouves.size() == 1) return trouves.front();
-  return plateforme().demanderOuverture(&cadre, FiltreEquipes, dossier);
+  return plateforme().demanderOuverture(
+      &cadre, Tfenzbk::tr("Equipe Ini (*.zbki, *.zbi)|*.zbki;*.zbi"), dossier);
 }
 
 void modifier(Tfenzbk& cadre, const QString& cheminOrdres) {
@@ -57,7 +57,7 @@ void modifier(Tfenzbk& cadre, const QString& cheminOrdres) {
   saisie->setNomPropose(cheminOrdres);
   saisie->reprendreOrdres(reprise.etat);
   if (const std::string texte = messageRetraits(reprise.retraits); !texte.empty())
-    plateforme().message(saisie, QString::fromStdString(texte));
+    plateforme().message(saisie, traduireMessage(texte));
 }
 
 }  // namespace

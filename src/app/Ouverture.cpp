@@ -24,6 +24,7 @@
 #include "platform/Dossiers.h"
 #include "platform/FichiersRecents.h"
 #include "platform/Garde.h"
+#include "platform/Messages.h"
 #include "platform/NomSysteme.h"
 #include "platform/Plateforme.h"
 #include "views/CRLect.h"
@@ -40,26 +41,26 @@ const QString DossierParDefaut = QStringLiteral("C:\\Mes Documents\\Quillon!\\Fi
 
 QString filtreDuGenre(Genre genre) {
   switch (genre) {
-    case Genre::EquipeIni: return QStringLiteral("Equipe Ini (*.zbki, *.zbi)|*.zbki;*.zbi");
-    case Genre::EquipeMatch: return QStringLiteral("Fichier Equipe (*.zbk, *.ord)|*.zbk;*.ord|");
+    case Genre::EquipeIni: return Tfenzbk::tr("Equipe Ini (*.zbki, *.zbi)|*.zbki;*.zbi");
+    case Genre::EquipeMatch: return Tfenzbk::tr("Fichier Equipe (*.zbk, *.ord)|*.zbk;*.ord|");
     case Genre::CompteRendu:
     case Genre::Aucun: break;
   }
-  return QStringLiteral("Compte Rendu ZBK (*.cr)|*.cr");
+  return Tfenzbk::tr("Compte Rendu ZBK (*.cr)|*.cr");
 }
 
 QString ceQuIlFaut(Genre genre) {
   switch (genre) {
-    case Genre::EquipeIni: return QStringLiteral("un fichier d'équipe initiale (.zbki, .zbi)");
-    case Genre::EquipeMatch: return QStringLiteral("un fichier d'ordres (.ord, .zbk)");
+    case Genre::EquipeIni: return Tfenzbk::tr("un fichier d'équipe initiale (.zbki, .zbi)");
+    case Genre::EquipeMatch: return Tfenzbk::tr("un fichier d'ordres (.ord, .zbk)");
     case Genre::CompteRendu:
     case Genre::Aucun: break;
   }
-  return QStringLiteral("un compte rendu (.cr)");
+  return Tfenzbk::tr("un compte rendu (.cr)");
 }
 
 QString legende(const char* debut, const QString& nom) {
-  return court255(QString::fromUtf8(debut) + nom + QLatin1Char(']'));
+  return court255(Tfenzbk::tr(debut) + nom + QLatin1Char(']'));
 }
 
 // Ctrl+W is the frame's, for whatever document is active: a window's own
@@ -91,15 +92,16 @@ bool saisieOuverte(const QMdiArea& zone) {
 
 // The design's message, and the file's name on a line of its own.
 void erreurFichier(QWidget* parent, const ErreurES& e, const QString& chemin) {
-  plateforme().erreurExacte(parent, QString::fromUtf8(e.what()) + QStringLiteral(".\n") + chemin);
+  plateforme().erreurExacte(parent, traduireMessage(e.what()) + QStringLiteral(".\n") + chemin);
 }
 
 // The file read as `attendu`: refused when the loader gives it another
 // kind; a failed read names the file under the message.
 std::optional<Document> charger(QWidget* parent, const QString& chemin, Genre attendu) {
   if (genreDuChemin(chemin) != attendu) {
-    plateforme().erreurExacte(parent, QStringLiteral("Ce fichier n'est pas %1 : %2")
-                                          .arg(ceQuIlFaut(attendu), nomAffiche(chemin)));
+    plateforme().erreurExacte(
+        parent,
+        Tfenzbk::tr("Ce fichier n'est pas %1 : %2").arg(ceQuIlFaut(attendu), nomAffiche(chemin)));
     return std::nullopt;
   }
   try {
@@ -122,12 +124,12 @@ std::optional<Document> charger(QWidget* parent, const QString& chemin, Genre at
 void signalerManquants(QWidget* parent, const QStringList& manquants) {
   constexpr int Montres = 20;
   constexpr int Longueur = 200;
-  QString texte = QString::fromUtf8(ErreurES(es::FichierIntrouvable).what()) + QLatin1Char('.');
+  QString texte = traduireMessage(ErreurES(es::FichierIntrouvable).what()) + QLatin1Char('.');
   for (const QString& nom : manquants.mid(0, Montres))
     texte += QLatin1Char('\n') +
              (nom.size() > Longueur ? nom.left(Longueur) + QStringLiteral("…") : nom);
   if (manquants.size() > Montres)
-    texte += QStringLiteral("\n… et %1 autres").arg(manquants.size() - Montres);
+    texte += Tfenzbk::tr("\n… et %1 autres").arg(manquants.size() - Montres);
   plateforme().erreurExacte(parent, texte);
 }
 
@@ -214,7 +216,7 @@ TSaisieMatch* Tfenzbk::montrerEquipe(const DocEquipeIni& doc, bool avecSaisie) {
   if (!feuille) {
     feuille = new TVisualisation;
     ajouter(*zone_, feuille, true);
-    feuille->setWindowTitle(legende("Visualisation [", doc.nom));
+    feuille->setWindowTitle(legende(QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Visualisation ["), doc.nom));
     feuille->setChemin(doc.chemin);
     noterCheminDocument(*feuille, doc.chemin);
   }
@@ -225,7 +227,7 @@ TSaisieMatch* Tfenzbk::montrerEquipe(const DocEquipeIni& doc, bool avecSaisie) {
   if (avecSaisie) {
     saisie = new TSaisieMatch(doc.equipe, doc.chemin, feuille);
     ajouter(*zone_, saisie, false);
-    saisie->setWindowTitle(legende("Saisie Equipe [", doc.nom));
+    saisie->setWindowTitle(legende(QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Saisie Equipe ["), doc.nom));
     placerSaisie(*saisie);
     suivreBrouillon(*saisie, doc.chemin);
     brancherSuiteOrdres(*zone_, *saisie);
@@ -239,8 +241,7 @@ TSaisieMatch* Tfenzbk::montrerEquipe(const DocEquipeIni& doc, bool avecSaisie) {
     if (saisie)
       saisie->Stockage(joueur);
     else if (saisieOuverte(*zone_))
-      statusBar()->showMessage(
-          QStringLiteral("Cette feuille n'est pas celle de la saisie en cours"));
+      statusBar()->showMessage(tr("Cette feuille n'est pas celle de la saisie en cours"));
   });
   return saisie.data();
 }
@@ -248,7 +249,7 @@ TSaisieMatch* Tfenzbk::montrerEquipe(const DocEquipeIni& doc, bool avecSaisie) {
 void Tfenzbk::montrerEquipeMatch(const DocEquipeMatch& doc) {
   auto* feuille = new TVisuaJournee;
   ajouter(*zone_, feuille, true);
-  feuille->setWindowTitle(legende("Eq. Match [", doc.nom));
+  feuille->setWindowTitle(legende(QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Eq. Match ["), doc.nom));
   noterCheminDocument(*feuille, doc.chemin);
   noterCsv(*feuille, csvEquipeMatch(doc.equipe, libellesCsv()));
   feuille->setChemin(doc.chemin);
@@ -264,7 +265,7 @@ void Tfenzbk::montrerEquipeMatch(const DocEquipeMatch& doc) {
 void Tfenzbk::montrerCompteRendu(const DocCompteRendu& doc) {
   auto* cr = new TCR;
   ajouter(*zone_, cr, false);
-  cr->setWindowTitle(legende("Equipe [", doc.nom));
+  cr->setWindowTitle(legende(QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Equipe ["), doc.nom));
   noterCheminDocument(*cr, doc.chemin);
   cr->Charge(doc.chemin);
   // Only a report read: a name of another kind opens as an empty window, and
@@ -291,9 +292,8 @@ void Tfenzbk::dropEvent(QDropEvent* event) {
       refuses << adresse.toDisplayString();
   }
   if (!refuses.isEmpty())
-    statusBar()->showMessage(
-        QStringLiteral("Seuls les fichiers de cet ordinateur s'ouvrent ici ; refusé : %1")
-            .arg(refuses.join(QStringLiteral(", "))));
+    statusBar()->showMessage(tr("Seuls les fichiers de cet ordinateur s'ouvrent ici ; refusé : %1")
+                                 .arg(refuses.join(QStringLiteral(", "))));
   if (fichiers.isEmpty()) {
     event->ignore();
     return;

@@ -15,7 +15,7 @@ void preparerProgramme(QApplication& application) {
   // ("Création Equipe — Zembak Arena Util").
   QApplication::setDesktopFileName(QLatin1String(IdApplication));
   installerPolicesDeRemplacement();
-  installerFrancais(application);
+  installerLangue(application);
 }
 
 }  // namespace zbk

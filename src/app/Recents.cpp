@@ -13,7 +13,7 @@
 namespace zbk {
 
 void Tfenzbk::creerMenuRecents(QMenu& fichier) {
-  menuRecents_ = fichier.addMenu(QStringLiteral("Fichiers récents"));
+  menuRecents_ = fichier.addMenu(tr("Fichiers récents"));
   menuRecents_->setObjectName(QStringLiteral("FichiersRecents1"));
   connect(menuRecents_, &QMenu::aboutToShow, this, &Tfenzbk::majFichiersRecents);
   majFichiersRecents();
@@ -30,7 +30,7 @@ void Tfenzbk::majFichiersRecents() {
             [this, chemin] { garde(this, [&] { ouvrirRecent(chemin); }); });
   }
   menuRecents_->addSeparator();
-  QAction* effacer = menuRecents_->addAction(QStringLiteral("Effacer la liste"));
+  QAction* effacer = menuRecents_->addAction(tr("Effacer la liste"));
   effacer->setObjectName(QStringLiteral("EffacerRecents1"));
   effacer->setEnabled(!fichiers.isEmpty());
   connect(effacer, &QAction::triggered, this, [this] {
@@ -44,8 +44,8 @@ void Tfenzbk::ouvrirRecent(const QString& chemin) {
   if (!existeSurSysteme(chemin)) {
     retirerFichierRecent(chemin);
     majFichiersRecents();
-    plateforme().message(this, QStringLiteral("Le fichier %1 n'existe plus : il est retiré des "
-                                              "fichiers récents.")
+    plateforme().message(this, tr("Le fichier %1 n'existe plus : il est retiré des "
+                                  "fichiers récents.")
                                    .arg(chemin));
     return;
   }

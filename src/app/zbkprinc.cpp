@@ -19,6 +19,7 @@
 #include "platform/Courriel.h"
 #include "platform/Disposition.h"
 #include "platform/Garde.h"
+#include "platform/Langue.h"
 #include "platform/Plateforme.h"
 
 namespace zbk {
@@ -26,6 +27,7 @@ namespace zbk {
 namespace {
 
 const QString FichierAide = QStringLiteral("zbkutil.hlp");
+const QString FichierAideAnglais = QStringLiteral("zbkutil-en.hlp");
 
 // One command of the frame: one action, whatever reaches it.
 struct Commande {
@@ -36,26 +38,51 @@ struct Commande {
 };
 
 const Commande Commandes[] = {
-    {"OuvrirEquipeIni1", "Ouvrir Equipe &Ini", &Tfenzbk::OuvrirEquipeIni1Click,
-     Qt::CTRL | Qt::Key_O},
-    {"OuvrirCR1", "Ouvrir C&R", &Tfenzbk::OuvrirCR1Click, {}},
-    {"OuvrirEquipeMatch1", "Ouvrir Equipe &Match", &Tfenzbk::OuvrirEquipeMatch1Click, {}},
-    {"SaisieEquipeMatch1", "&Saisie Equipe Match", &Tfenzbk::SaisieEquipeMatch1Click,
-     Qt::CTRL | Qt::Key_N},
-    {"ModifierOrdres1", "Modifier des Ordres…", &Tfenzbk::ModifierOrdres1Click, {}},
-    {"EnvoyerOrdres1", "Envoyer des Ordres par E-mail…", &Tfenzbk::EnvoyerOrdres1Click, {}},
-    {"Imprimer1", "Imprimer…", &Tfenzbk::Imprimer1Click, Qt::CTRL | Qt::Key_P},
-    {"ExporterPDF1", "Exporter en PDF…", &Tfenzbk::ExporterPDF1Click, {}},
-    {"ExporterCSV1", "Exporter en CSV…", &Tfenzbk::ExporterCSV1Click, {}},
-    {"Quitter1", "&Quitter", &Tfenzbk::Quitter1Click, Qt::CTRL | Qt::Key_Q},
-    {"Cascade1", "&Cascade", &Tfenzbk::Cascade1Click, {}},
-    {"Verticale1", "&Verticale", &Tfenzbk::Verticale1Click, {}},
-    {"Horizontale1", "&Horinzontale", &Tfenzbk::Horizontale1Click, {}},
-    {"APropos1", "A &Propos...", &Tfenzbk::APropos1Click, {}},
-    {"Aide1", "Aide...", &Tfenzbk::Aide1Click, QKeyCombination(Qt::Key_F1)},
+    {"OuvrirEquipeIni1", QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Ouvrir Equipe &Ini"),
+     &Tfenzbk::OuvrirEquipeIni1Click, Qt::CTRL | Qt::Key_O},
+    {"OuvrirCR1", QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Ouvrir C&R"), &Tfenzbk::OuvrirCR1Click, {}},
+    {"OuvrirEquipeMatch1",
+     QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Ouvrir Equipe &Match"),
+     &Tfenzbk::OuvrirEquipeMatch1Click,
+     {}},
+    {"SaisieEquipeMatch1", QT_TRANSLATE_NOOP("zbk::Tfenzbk", "&Saisie Equipe Match"),
+     &Tfenzbk::SaisieEquipeMatch1Click, Qt::CTRL | Qt::Key_N},
+    {"ModifierOrdres1",
+     QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Modifier des Ordres…"),
+     &Tfenzbk::ModifierOrdres1Click,
+     {}},
+    {"EnvoyerOrdres1",
+     QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Envoyer des Ordres par E-mail…"),
+     &Tfenzbk::EnvoyerOrdres1Click,
+     {}},
+    {"Imprimer1", QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Imprimer…"), &Tfenzbk::Imprimer1Click,
+     Qt::CTRL | Qt::Key_P},
+    {"ExporterPDF1",
+     QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Exporter en PDF…"),
+     &Tfenzbk::ExporterPDF1Click,
+     {}},
+    {"ExporterCSV1",
+     QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Exporter en CSV…"),
+     &Tfenzbk::ExporterCSV1Click,
+     {}},
+    {"Quitter1", QT_TRANSLATE_NOOP("zbk::Tfenzbk", "&Quitter"), &Tfenzbk::Quitter1Click,
+     Qt::CTRL | Qt::Key_Q},
+    {"Cascade1", QT_TRANSLATE_NOOP("zbk::Tfenzbk", "&Cascade"), &Tfenzbk::Cascade1Click, {}},
+    {"Verticale1", QT_TRANSLATE_NOOP("zbk::Tfenzbk", "&Verticale"), &Tfenzbk::Verticale1Click, {}},
+    {"Horizontale1",
+     QT_TRANSLATE_NOOP("zbk::Tfenzbk", "&Horinzontale"),
+     &Tfenzbk::Horizontale1Click,
+     {}},
+    {"APropos1", QT_TRANSLATE_NOOP("zbk::Tfenzbk", "A &Propos..."), &Tfenzbk::APropos1Click, {}},
+    {"Aide1", QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Aide..."), &Tfenzbk::Aide1Click,
+     QKeyCombination(Qt::Key_F1)},
     // Reached by the tool bar or the keyboard only.
-    {"AideEtAPropos1", "A Propos", &Tfenzbk::aproposbtnClick, {}},
-    {"FermerDocument1", "Fermer", &Tfenzbk::fermerDocumentActif, Qt::CTRL | Qt::Key_W},
+    {"AideEtAPropos1",
+     QT_TRANSLATE_NOOP("zbk::Tfenzbk", "A Propos"),
+     &Tfenzbk::aproposbtnClick,
+     {}},
+    {"FermerDocument1", QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Fermer"), &Tfenzbk::fermerDocumentActif,
+     Qt::CTRL | Qt::Key_W},
 };
 
 struct Bouton {
@@ -67,15 +94,24 @@ struct Bouton {
 
 // The tool bar: open files; entry; arrangement; about and quit.
 const Bouton Boutons[] = {
-    {"equipebtn", "Ouvrir Equipe", {7, 3}, "OuvrirEquipeIni1"},
-    {"crbtn", "Ouvrir CR", {32, 3}, "OuvrirCR1"},
-    {"eqmatchbtn", "Ouvrir Eq. Match", {57, 3}, "OuvrirEquipeMatch1"},
-    {"saisieMbtn", "Saisie Match", {153, 3}, "SaisieEquipeMatch1"},
-    {"vertbtn", "Mosaïque Verticale", {248, 2}, "Verticale1"},
-    {"horizbtn", "Mosaïque Horizontale", {274, 2}, "Horizontale1"},
-    {"cascadebtn", "Cascade", {300, 2}, "Cascade1"},
-    {"aproposbtn", "A Propos", {377, 3}, "AideEtAPropos1"},
-    {"ExitBtn", "Quitter", {442, 2}, "Quitter1"},
+    {"equipebtn", QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Ouvrir Equipe"), {7, 3}, "OuvrirEquipeIni1"},
+    {"crbtn", QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Ouvrir CR"), {32, 3}, "OuvrirCR1"},
+    {"eqmatchbtn",
+     QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Ouvrir Eq. Match"),
+     {57, 3},
+     "OuvrirEquipeMatch1"},
+    {"saisieMbtn",
+     QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Saisie Match"),
+     {153, 3},
+     "SaisieEquipeMatch1"},
+    {"vertbtn", QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Mosaïque Verticale"), {248, 2}, "Verticale1"},
+    {"horizbtn",
+     QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Mosaïque Horizontale"),
+     {274, 2},
+     "Horizontale1"},
+    {"cascadebtn", QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Cascade"), {300, 2}, "Cascade1"},
+    {"aproposbtn", QT_TRANSLATE_NOOP("zbk::Tfenzbk", "A Propos"), {377, 3}, "AideEtAPropos1"},
+    {"ExitBtn", QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Quitter"), {442, 2}, "Quitter1"},
 };
 
 // A tool button runs its command's action but keeps its own picture and
@@ -116,7 +152,7 @@ QString court255(const QString& texte) {
 Tfenzbk::Tfenzbk(QStringList arguments, QWidget* parent)
     : QMainWindow(parent), arguments_(std::move(arguments)) {
   setObjectName(QStringLiteral("fenzbk"));
-  setWindowTitle(QStringLiteral("ZBK Util \"zoviv\""));
+  setWindowTitle(tr("ZBK Util \"zoviv\""));
   setWindowIcon(icone("zoviv"));
   // Where the manager left it, else the whole screen: a team sheet and its
   // entry side by side take all of a modest one.
@@ -156,7 +192,7 @@ void Tfenzbk::createActions() {
   connect(zone_, &QMdiArea::subWindowActivated, this, &Tfenzbk::majCommandesPartage);
 
   for (const Commande& c : Commandes) {
-    auto* a = new QAction(QString::fromUtf8(c.texte), this);
+    auto* a = new QAction(tr(c.texte), this);
     a->setObjectName(QLatin1String(c.nom));
     if (c.raccourci.key() != Qt::Key_unknown) a->setShortcut(QKeySequence(c.raccourci));
     const auto action = c.action;
@@ -170,7 +206,7 @@ void Tfenzbk::createMenus() {
     menu->addAction(commandeNommee(QLatin1String(nom)));
   };
   menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-  QMenu* fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+  QMenu* fichier = menuBar()->addMenu(tr("&Fichier"));
   fichier->setObjectName(QStringLiteral("Fichier1"));
   for (const char* nom : {"OuvrirEquipeIni1", "OuvrirCR1", "OuvrirEquipeMatch1"})
     ajouter(fichier, nom);
@@ -183,16 +219,16 @@ void Tfenzbk::createMenus() {
   fichier->addSeparator()->setObjectName(QStringLiteral("N2"));
   ajouter(fichier, "Quitter1");
 
-  menuFenetre_ = menuBar()->addMenu(QStringLiteral("&Fenêtre"));
+  menuFenetre_ = menuBar()->addMenu(tr("&Fenêtre"));
   menuFenetre_->setObjectName(QStringLiteral("Fentre1"));
   ajouter(menuFenetre_, "Cascade1");
-  QMenu* mosaique = menuFenetre_->addMenu(QStringLiteral("M&osaïque"));
+  QMenu* mosaique = menuFenetre_->addMenu(tr("M&osaïque"));
   mosaique->setObjectName(QStringLiteral("Mosaque1"));
   ajouter(mosaique, "Verticale1");
   ajouter(mosaique, "Horizontale1");
   connect(menuFenetre_, &QMenu::aboutToShow, this, &Tfenzbk::majMenuFenetre);
 
-  QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
+  QMenu* aide = menuBar()->addMenu(tr("&Aide"));
   aide->setObjectName(QStringLiteral("Aide"));
   ajouter(aide, "APropos1");
   ajouter(aide, "Aide1");
@@ -221,7 +257,7 @@ void Tfenzbk::createToolBar() {
   auto* panel = findChild<QWidget*>(QStringLiteral("Panel1"));
   for (const Bouton& b : Boutons) {
     const QString nom = QLatin1String(b.nom);
-    auto* bouton = new BoutonBarre(panel, icone(b.nom), QString::fromUtf8(b.conseil));
+    auto* bouton = new BoutonBarre(panel, icone(b.nom), tr(b.conseil));
     bouton->setObjectName(nom);
     bouton->setAutoRaise(true);
     const bool porte = nom == QLatin1String("ExitBtn");
@@ -330,8 +366,8 @@ Tcreationequipe& Tfenzbk::creationequipe() {
 }
 
 void Tfenzbk::Aide1Click() {
-  if (!plateforme().aide(FichierAide, 1))
-    plateforme().message(this, QStringLiteral("Fichier d'aide inexistant"));
+  if (!plateforme().aide(langueCourante() == Langue::Anglais ? FichierAideAnglais : FichierAide, 1))
+    plateforme().message(this, tr("Fichier d'aide inexistant"));
 }
 
 void Tfenzbk::aproposbtnClick() {

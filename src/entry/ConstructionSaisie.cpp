@@ -112,12 +112,12 @@ void TSaisieMatch::construire() {
 
 void TSaisieMatch::construireChoix() {
   NEq = etiquette(this, "NEq", {20, 13}, QString(), police("Desdemona", 15), Bleu);
-  BoutonDom = radio(this, "BoutonDom", QStringLiteral("Domicile"), 13, 46, 92, 13);
-  BoutonExt = radio(this, "BoutonExt", QStringLiteral("Exterieur"), 13, 65, 72, 20);
+  BoutonDom = radio(this, "BoutonDom", TSaisieMatch::tr("Domicile"), 13, 46, 92, 13);
+  BoutonExt = radio(this, "BoutonExt", TSaisieMatch::tr("Exterieur"), 13, 65, 72, 20);
   Panel2 = poser(new QFrame(this), "Panel2", 13, 98, 92, 85);
-  etiquette(Panel2, "TitreHJ", {0, 7}, QStringLiteral("Joue le Hors Jeu"));
-  BoutonHJOui = radio(Panel2, "BoutonHJOui", QStringLiteral("Oui"), 7, 39, 91, 14);
-  BoutonHJNon = radio(Panel2, "BoutonHJNon", QStringLiteral("Non"), 7, 59, 91, 13);
+  etiquette(Panel2, "TitreHJ", {0, 7}, TSaisieMatch::tr("Joue le Hors Jeu"));
+  BoutonHJOui = radio(Panel2, "BoutonHJOui", TSaisieMatch::tr("Oui"), 7, 39, 91, 14);
+  BoutonHJNon = radio(Panel2, "BoutonHJNon", TSaisieMatch::tr("Non"), 7, 59, 91, 13);
   GroupeTerrain = paire(this, BoutonDom, BoutonExt);
   GroupeHJ = paire(this, BoutonHJOui, BoutonHJNon);
   ModeleSaisie& m = modele_->modele();
@@ -128,7 +128,7 @@ void TSaisieMatch::construireChoix() {
 }
 
 void TSaisieMatch::construireJoueur() {
-  Position = etiquette(this, "Position", {174, 57}, QStringLiteral("Position : "));
+  Position = etiquette(this, "Position", {174, 57}, TSaisieMatch::tr("Position : "));
   BoitePosition = poser(new QComboBox(this), "BoitePosition", 228, 52, 72, 21);
   BoitePosition->setEditable(true);
   BoitePosition->setInsertPolicy(QComboBox::NoInsert);
@@ -151,16 +151,16 @@ void TSaisieMatch::construireJoueur() {
   QNomJoueur->installEventFilter(this);
   connect(QNomJoueur, &ChampNom::tape, this,
           [this](const QString& texte) { modele_->modele().taperNom(vers1252(texte)); });
-  Niveau = etiquette(this, "Niveau", {178, 122}, QStringLiteral("Niveau  : "));
+  Niveau = etiquette(this, "Niveau", {178, 122}, TSaisieMatch::tr("Niveau  : "));
   QNivM = etiquette(this, "QNivM", {228, 124}, QString());
-  JSuivant = bouton(this, "JSuivant", QStringLiteral("Suivant"), 196, 154, 61, 21);
-  JPrecedent = bouton(this, "JPrecedent", QStringLiteral("Précédent"), 274, 154, 61, 21, false);
-  BoutonPeno = bouton(this, "BoutonPeno", QStringLiteral("Penalty"), 196, 154, 61, 21, false);
-  BoutonSuite = bouton(this, "BoutonSuite", QStringLiteral("Suite"), 196, 154, 61, 21, false);
+  JSuivant = bouton(this, "JSuivant", TSaisieMatch::tr("Suivant"), 196, 154, 61, 21);
+  JPrecedent = bouton(this, "JPrecedent", TSaisieMatch::tr("Précédent"), 274, 154, 61, 21, false);
+  BoutonPeno = bouton(this, "BoutonPeno", TSaisieMatch::tr("Penalty"), 196, 154, 61, 21, false);
+  BoutonSuite = bouton(this, "BoutonSuite", TSaisieMatch::tr("Suite"), 196, 154, 61, 21, false);
 }
 
 void TSaisieMatch::construireTotaux() {
-  etiquette(this, "NTotal", {182, 209}, QStringLiteral("Total"),
+  etiquette(this, "NTotal", {182, 209}, TSaisieMatch::tr("Total"),
             police("Courier New", 12, QFont::AnyStyle, Souligne), Bleu);
   static const char* const Titres[NbLignes] = {"TotGB", "TotLB", "TotDF", "TotMT", "TotAV"};
   static const char* const Noms[NbLignes] = {"NGB", "NLB", "NDF", "NMT", "NAV"};
@@ -181,10 +181,10 @@ void TSaisieMatch::construirePanneau() {
   PanneauAv->setAutoFillBackground(true);
   PanneauAv->hide();
   Choix = etiquette(PanneauAv, "Choix", {72, 112}, QString(), police("Comic Sans MS", 13), Rouge);
-  BOui = bouton(PanneauAv, "BOui", QStringLiteral("Oui"), 72, 136, 49, 25);
-  BNon = bouton(PanneauAv, "BNon", QStringLiteral("Non"), 128, 136, 49, 25);
-  BFin = bouton(PanneauAv, "BFin", QStringLiteral("Fin"), 104, 136, 33, 25, false);
-  BPrecedent = bouton(PanneauAv, "BPrecedent", QStringLiteral("Précédent"), 6, 136, 61, 25);
+  BOui = bouton(PanneauAv, "BOui", TSaisieMatch::tr("Oui"), 72, 136, 49, 25);
+  BNon = bouton(PanneauAv, "BNon", TSaisieMatch::tr("Non"), 128, 136, 49, 25);
+  BFin = bouton(PanneauAv, "BFin", TSaisieMatch::tr("Fin"), 104, 136, 33, 25, false);
+  BPrecedent = bouton(PanneauAv, "BPrecedent", TSaisieMatch::tr("Précédent"), 6, 136, 61, 25);
 
   PPtsAv = poser(new QFrame(PanneauAv), "PPtsAv", 4, 3, 243, 109);
   PPtsAv->hide();

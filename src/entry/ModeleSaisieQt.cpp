@@ -1,5 +1,7 @@
 #include "ModeleSaisieQt.h"
 
+#include <QCoreApplication>
+
 #include "platform/Texte.h"
 
 namespace zbk {
@@ -14,7 +16,7 @@ void ModeleSaisieQt::horsPoste(const TJoueur& place) {
 }
 
 QString messageHorsPoste(const TJoueur& place) {
-  return QStringLiteral("%1 joue hors de son poste : niveau %2")
+  return QCoreApplication::translate("zbk::ModeleSaisieQt", "%1 joue hors de son poste : niveau %2")
       .arg(depuis1252(place.Nom.texte()), entierVersTexte(place.Niv));
 }
 

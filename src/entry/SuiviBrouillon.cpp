@@ -1,5 +1,7 @@
 #include "SuiviBrouillon.h"
 
+#include <QCoreApplication>
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -25,15 +27,20 @@ QHash<QString, int>& brouillonsOuverts() {
 
 QString raison(DefautBrouillon d) {
   switch (d) {
-    case DefautBrouillon::Tronque: return QStringLiteral("tronqué");
-    case DefautBrouillon::PasUnBrouillon: return QStringLiteral("ce n'est pas un brouillon");
-    case DefautBrouillon::Version: return QStringLiteral("version inconnue");
-    case DefautBrouillon::Taille: return QStringLiteral("taille incorrecte");
-    case DefautBrouillon::Somme: return QStringLiteral("contenu abîmé");
+    case DefautBrouillon::Tronque:
+      return QCoreApplication::translate("zbk::SuiviBrouillon", "tronqué");
+    case DefautBrouillon::PasUnBrouillon:
+      return QCoreApplication::translate("zbk::SuiviBrouillon", "ce n'est pas un brouillon");
+    case DefautBrouillon::Version:
+      return QCoreApplication::translate("zbk::SuiviBrouillon", "version inconnue");
+    case DefautBrouillon::Taille:
+      return QCoreApplication::translate("zbk::SuiviBrouillon", "taille incorrecte");
+    case DefautBrouillon::Somme:
+      return QCoreApplication::translate("zbk::SuiviBrouillon", "contenu abîmé");
     case DefautBrouillon::Contenu:
     case DefautBrouillon::Aucun: break;
   }
-  return QStringLiteral("contenu incohérent");
+  return QCoreApplication::translate("zbk::SuiviBrouillon", "contenu incohérent");
 }
 
 QString nomEquipe(const Brouillon& b) {
@@ -49,17 +56,23 @@ QSet<QString>& reprisesAcceptees() {
 
 std::variant<Brouillon, QString> examinerBrouillon(const QString& cheminBrouillon) {
   const std::optional<brouillons::Image> image = brouillons::lire(cheminBrouillon);
-  if (!image) return QStringLiteral("Brouillon illisible ignoré : %1").arg(cheminBrouillon);
+  if (!image)
+    return QCoreApplication::translate("zbk::SuiviBrouillon", "Brouillon illisible ignoré : %1")
+        .arg(cheminBrouillon);
   DefautBrouillon defaut{};
   std::optional<Brouillon> b = decoderBrouillon(*image, &defaut);
-  if (!b) return QStringLiteral("Brouillon ignoré (%1) : %2").arg(raison(defaut), cheminBrouillon);
+  if (!b)
+    return QCoreApplication::translate("zbk::SuiviBrouillon", "Brouillon ignoré (%1) : %2")
+        .arg(raison(defaut), cheminBrouillon);
   const QString equipe = nomDepuisSysteme(QByteArray::fromStdString(b->cheminEquipe));
   try {
     if (identiteEquipe(b->cheminEquipe) != b->identite)
-      return QStringLiteral("Brouillon de %1 ignoré : le fichier d'équipe %2 a changé depuis")
+      return QCoreApplication::translate(
+                 "zbk::SuiviBrouillon",
+                 "Brouillon de %1 ignoré : le fichier d'équipe %2 a changé depuis")
           .arg(nomEquipe(*b), equipe);
   } catch (const ErreurES& e) {
-    return QStringLiteral("Brouillon de %1 ignoré : %2 (%3)")
+    return QCoreApplication::translate("zbk::SuiviBrouillon", "Brouillon de %1 ignoré : %2 (%3)")
         .arg(nomEquipe(*b), QString::fromUtf8(e.what()), equipe);
   }
   return std::move(*b);
@@ -69,7 +82,9 @@ QString questionReprise(const Brouillon& b) {
   const QString moment = QDateTime::fromSecsSinceEpoch(b.horodatage)
                              .toLocalTime()
                              .toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-  return QStringLiteral("Une saisie non terminée de %1 (%2) a été trouvée. La reprendre ?")
+  return QCoreApplication::translate(
+             "zbk::SuiviBrouillon",
+             "Une saisie non terminée de %1 (%2) a été trouvée. La reprendre ?")
       .arg(nomEquipe(b), moment);
 }
 
@@ -120,8 +135,10 @@ void SuiviBrouillon::repriseAcceptee(const QString& cheminBrouillon) {
 
 void SuiviBrouillon::proposerReprise() {
   if (prise_.ailleurs()) {
-    emit messageEtat(QStringLiteral("Une saisie de %1 est en cours dans un autre programme zoviv")
-                         .arg(depuis1252(saisie_->etat().equipe.NomEquipe.texte())));
+    emit messageEtat(
+        QCoreApplication::translate("zbk::SuiviBrouillon",
+                                    "Une saisie de %1 est en cours dans un autre programme zoviv")
+            .arg(depuis1252(saisie_->etat().equipe.NomEquipe.texte())));
     return;
   }
   if (partage_ || !QFileInfo::exists(chemin_)) return;
@@ -155,7 +172,8 @@ void SuiviBrouillon::enregistrer() {
     // The entry goes on; the manager is told once, not at every footballer.
     if (!echecSignale_)
       emit messageEtat(
-          QStringLiteral("Brouillon non enregistré : %1").arg(QString::fromUtf8(e.what())));
+          QCoreApplication::translate("zbk::SuiviBrouillon", "Brouillon non enregistré : %1")
+              .arg(QString::fromUtf8(e.what())));
     echecSignale_ = true;
   }
 }

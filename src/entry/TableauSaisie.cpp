@@ -10,8 +10,7 @@ namespace zbk {
 
 TableauSaisie::TableauSaisie(QWidget* parent) : QTableWidget(NbTitulaires + 1, 4, parent) {
   setObjectName(QStringLiteral("TableauEquipe"));
-  setHorizontalHeaderLabels({QStringLiteral("N°"), QStringLiteral("Pos"), QStringLiteral("Nom"),
-                             QStringLiteral("Niveau")});
+  setHorizontalHeaderLabels({tr("N°"), tr("Pos"), tr("Nom"), tr("Niveau")});
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(20);
   setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -48,7 +47,7 @@ void TableauSaisie::afficher(const ModeleSaisie& modele) {
     const bool tireur = i == NbTitulaires;
     const TJoueur& j = tireur ? etat.equipe.TireurPeno : etat.equipe.Joueur[std::size_t(i)];
     const bool place = !j.Nom.vide();
-    const QString textes[] = {tireur ? QStringLiteral("Pen.") : QString::number(i + 1),
+    const QString textes[] = {tireur ? tr("Pen.") : QString::number(i + 1),
                               place && !tireur ? depuis1252(j.Pos.texte()) : QString(),
                               depuis1252(j.Nom.texte()),
                               place && !tireur ? entierVersTexte(j.Niv) : QString()};

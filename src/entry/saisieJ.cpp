@@ -21,6 +21,7 @@
 #include "platform/Documents.h"
 #include "platform/Dossiers.h"
 #include "platform/Garde.h"
+#include "platform/Messages.h"
 #include "platform/NomSysteme.h"
 #include "platform/Plateforme.h"
 #include "platform/Texte.h"
@@ -31,10 +32,17 @@ using namespace ui;
 
 namespace {
 
-const QString FiltreOrdres = QStringLiteral("Fichier d'ordres (*.ord)|*.ord");
 const QString SuffixeOrdres = QStringLiteral("ord");
-const QString TitreNom = QStringLiteral("Nom du joueur         :");
-const QString TitreTireur = QStringLiteral("Tireur de Penalty");
+// Shown in the language of the program, hence read at each use.
+QString FiltreOrdres() {
+  return TSaisieMatch::tr("Fichier d'ordres (*.ord)|*.ord");
+}
+QString TitreNom() {
+  return TSaisieMatch::tr("Nom du joueur         :");
+}
+QString TitreTireur() {
+  return TSaisieMatch::tr("Tireur de Penalty");
+}
 
 // Checks as told, none included: an exclusive group keeps one checked.
 void cocher(QButtonGroup* groupe, QAbstractButton* a, bool ca, QAbstractButton* b, bool cb) {
@@ -42,10 +50,6 @@ void cocher(QButtonGroup* groupe, QAbstractButton* a, bool ca, QAbstractButton* 
   a->setChecked(ca);
   b->setChecked(cb);
   groupe->setExclusive(true);
-}
-
-QString texteDe(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 bool entree(const QKeyEvent* touche) {
@@ -60,7 +64,7 @@ TSaisieMatch::TSaisieMatch(const TEquipeIni& equipe, const QString& cheminEquipe
       modele_(new ModeleSaisieQt(equipe, this)),
       cheminEquipe_(cheminEquipe),
       feuille_(feuille) {
-  setWindowTitle(QStringLiteral("Saisie Equipe"));
+  setWindowTitle(tr("Saisie Equipe"));
   // Closed, the window is destroyed: nothing of an unfinished entry is kept.
   setAttribute(Qt::WA_DeleteOnClose);
   setFont(police("MS Sans Serif", 10));
@@ -104,7 +108,7 @@ void TSaisieMatch::reprendreOrdres(const EtatSaisie& etat) {
 }
 
 Messages TSaisieMatch::boites() {
-  return [this](const std::string& texte) { plateforme().message(this, texteDe(texte)); };
+  return [this](const std::string& texte) { plateforme().message(this, traduireMessage(texte)); };
 }
 
 // One action of the manager: the model decides, the window shows what it
@@ -137,7 +141,7 @@ bool TSaisieMatch::enregistrer(const TEquipeMatch& ordres) {
   const QString propose =
       nomPropose_.isEmpty() ? nomOrdresPropose(cheminEquipe_, QDate::currentDate()) : nomPropose_;
   const std::optional<QString> chemin =
-      plateforme().demanderSauvegarde(this, FiltreOrdres, SuffixeOrdres, propose);
+      plateforme().demanderSauvegarde(this, FiltreOrdres(), SuffixeOrdres, propose);
   if (!chemin) return false;
   // The whole path: cut at 255 characters, a path into a deep folder would
   // name another file.
@@ -178,7 +182,7 @@ void TSaisieMatch::afficherEtape() {
        {static_cast<QWidget*>(Position), static_cast<QWidget*>(BoitePosition),
         static_cast<QWidget*>(NumJ), static_cast<QWidget*>(Niveau), static_cast<QWidget*>(QNivM)})
     w->setVisible(joueurs);
-  ecrire(NomJoueur, joueurs ? TitreNom : TitreTireur);
+  ecrire(NomJoueur, joueurs ? TitreNom() : TitreTireur());
   placerNumero(e.numero);
   JSuivant->setVisible(joueurs && e.numero < NbTitulaires);
   BoutonPeno->setVisible(joueurs && e.numero == NbTitulaires);
@@ -188,7 +192,7 @@ void TSaisieMatch::afficherEtape() {
   // The panel covers the name: the keyboard must not reach it either.
   QNomJoueur->setEnabled(e.etape != EtapeSaisie::Bonus);
   afficherJoueur();
-  ecrire(Choix, texteDe(libelle(e.question)));
+  ecrire(Choix, traduireMessage(libelle(e.question)));
   if (e.etape == EtapeSaisie::Bonus) afficherQuestion();
 }
 
@@ -234,9 +238,10 @@ void TSaisieMatch::placerNumero(int numero) {
   // The number stands in the middle of the title's run of blanks, wherever
   // the font in use puts that run.
   const QFontMetrics m = NomJoueur->fontMetrics();
-  const qsizetype debutBlancs = TitreNom.indexOf(QStringLiteral("  "));
-  const int debut = m.horizontalAdvance(TitreNom.left(debutBlancs + 1));
-  const int blancs = m.horizontalAdvance(TitreNom.mid(debutBlancs + 1).chopped(1));
+  const QString titre = TitreNom();
+  const qsizetype debutBlancs = titre.indexOf(QStringLiteral("  "));
+  const int debut = m.horizontalAdvance(titre.left(debutBlancs + 1));
+  const int blancs = m.horizontalAdvance(titre.mid(debutBlancs + 1).chopped(1));
   NumJ->move(NomJoueur->x() + debut + (blancs - NumJ->width()) / 2, NumJ->y());
 }
 
@@ -245,9 +250,9 @@ void TSaisieMatch::placerNumero(int numero) {
 bool TSaisieMatch::fermetureAcceptee() {
   if (modele().terminee() || abandonnee_ || !aDuTravail()) return true;
   if (refusEnCours_) return false;
-  abandonnee_ = plateforme().question(
-                    this, QStringLiteral("La saisie en cours sera perdue. Fermer quand même ?"),
-                    mrNon) == mrOui;
+  abandonnee_ =
+      plateforme().question(this, tr("La saisie en cours sera perdue. Fermer quand même ?"),
+                            mrNon) == mrOui;
   if (!abandonnee_) {
     refusEnCours_ = true;
     QTimer::singleShot(0, this, [this] { refusEnCours_ = false; });

@@ -1,5 +1,7 @@
 #include "Courriel.h"
 
+#include <QCoreApplication>
+
 #include <unistd.h>
 #include <QClipboard>
 #include <QFileInfo>
@@ -50,7 +52,8 @@ class LanceurProcessus : public Lanceur {
               std::function<void(const QString&)> fin) override {
     const QString chemin = QStandardPaths::findExecutable(programme);
     if (chemin.isEmpty()) {
-      fin(QStringLiteral("le programme %1 est introuvable").arg(programme));
+      fin(QCoreApplication::translate("zbk::Courriel", "le programme %1 est introuvable")
+              .arg(programme));
       return;
     }
     // No parent, and never deleted while it runs: a frame closing must not
@@ -63,20 +66,26 @@ class LanceurProcessus : public Lanceur {
       processus->deleteLater();
       f(echec);
     };
-    QObject::connect(processus, &QProcess::finished, processus,
-                     [programme, terminer](int code, QProcess::ExitStatus etat) {
-                       if (etat != QProcess::NormalExit)
-                         terminer(QStringLiteral("%1 s'est arrêté brutalement").arg(programme));
-                       else if (code != 0)
-                         terminer(QStringLiteral("%1 a échoué (code %2)").arg(programme).arg(code));
-                       else
-                         terminer(QString());
-                     });
-    QObject::connect(processus, &QProcess::errorOccurred, processus,
-                     [programme, terminer](QProcess::ProcessError erreur) {
-                       if (erreur == QProcess::FailedToStart)
-                         terminer(QStringLiteral("%1 n'a pas pu être lancé").arg(programme));
-                     });
+    QObject::connect(
+        processus, &QProcess::finished, processus,
+        [programme, terminer](int code, QProcess::ExitStatus etat) {
+          if (etat != QProcess::NormalExit)
+            terminer(QCoreApplication::translate("zbk::Courriel", "%1 s'est arrêté brutalement")
+                         .arg(programme));
+          else if (code != 0)
+            terminer(QCoreApplication::translate("zbk::Courriel", "%1 a échoué (code %2)")
+                         .arg(programme)
+                         .arg(code));
+          else
+            terminer(QString());
+        });
+    QObject::connect(
+        processus, &QProcess::errorOccurred, processus,
+        [programme, terminer](QProcess::ProcessError erreur) {
+          if (erreur == QProcess::FailedToStart)
+            terminer(QCoreApplication::translate("zbk::Courriel", "%1 n'a pas pu être lancé")
+                         .arg(programme));
+        });
     processus->setProcessChannelMode(QProcess::ForwardedChannels);
     // In the child, just before QProcess's own exec: only exec itself runs
     // there. Should it fail, QProcess's exec fails alike and says so.
@@ -94,11 +103,13 @@ Lanceur* installe = nullptr;
 void signalerEchec(QWidget* parent, const QString& cheminSysteme, const QString& echec) {
   const QString chemin = nomLisible(cheminSysteme);
   QGuiApplication::clipboard()->setText(chemin);
-  plateforme().message(parent,
-                       QStringLiteral("Les ordres n'ont pas pu être envoyés par e-mail : %1.\n"
-                                      "Le chemin du fichier est copié dans le presse-papiers, pour "
-                                      "le joindre à un message :\n%2")
-                           .arg(echec, chemin));
+  plateforme().message(
+      parent, QCoreApplication::translate("zbk::Courriel",
+                                          "Les ordres n'ont pas pu être envoyés par e-mail : %1.\n"
+                                          "Le chemin du fichier est copié dans le "
+                                          "presse-papiers, pour le joindre à un "
+                                          "message :\n%2")
+                  .arg(echec, chemin));
 }
 
 QString nomEquipe(const QString& chemin) {
@@ -150,11 +161,14 @@ std::optional<QString> demanderAdresse(QWidget* parent) {
   QString adresse = adresseMaitreDuJeu();
   for (;;) {
     const std::optional<QString> tape = plateforme().demanderTexte(
-        parent, QStringLiteral("Adresse e-mail du maître du jeu :"), adresse);
+        parent, QCoreApplication::translate("zbk::Courriel", "Adresse e-mail du maître du jeu :"),
+        adresse);
     if (!tape) return std::nullopt;
     adresse = tape->trimmed();
     if (adresseValide(adresse)) break;
-    plateforme().message(parent, QStringLiteral("Adresse e-mail invalide : %1").arg(adresse));
+    plateforme().message(
+        parent,
+        QCoreApplication::translate("zbk::Courriel", "Adresse e-mail invalide : %1").arg(adresse));
   }
   reglages()->setValue(CleAdresse, adresse);
   return adresse;
@@ -170,23 +184,27 @@ void envoyerOrdres(QWidget* parent, const QString& chemin, bool modifierAdresse)
   // may have closed meanwhile.
   QPointer<QWidget> fenetre(parent);
   const QPointer<QStatusBar> barre = barreEtat(parent);
-  lanceur().lancer(ProgrammeCourriel, argumentsCourriel(equipe, fichier, *adresse),
-                   [fenetre, barre, fichier, a = *adresse](const QString& echec) {
-                     if (!echec.isEmpty())
-                       signalerEchec(fenetre.data(), fichier, echec);
-                     else if (barre)
-                       barre->showMessage(
-                           QStringLiteral("Ordres confiés au logiciel de courrier pour %1").arg(a));
-                   });
+  lanceur().lancer(
+      ProgrammeCourriel, argumentsCourriel(equipe, fichier, *adresse),
+      [fenetre, barre, fichier, a = *adresse](const QString& echec) {
+        if (!echec.isEmpty())
+          signalerEchec(fenetre.data(), fichier, echec);
+        else if (barre)
+          barre->showMessage(QCoreApplication::translate(
+                                 "zbk::Courriel", "Ordres confiés au logiciel de courrier pour %1")
+                                 .arg(a));
+      });
 }
 
 void ordresEnregistres(QWidget* parent, const QString& chemin) {
   noterFichierRecent(chemin);
   noterDossier(Genre::EquipeMatch, chemin);
   if (const QPointer<QStatusBar> barre = barreEtat(parent))
-    barre->showMessage(QStringLiteral("Ordres enregistrés : %1").arg(nomLisible(chemin)));
-  if (plateforme().question(parent, QStringLiteral("Envoyer ces ordres par e-mail ?"), mrNon) ==
-      mrOui)
+    barre->showMessage(QCoreApplication::translate("zbk::Courriel", "Ordres enregistrés : %1")
+                           .arg(nomLisible(chemin)));
+  if (plateforme().question(
+          parent, QCoreApplication::translate("zbk::Courriel", "Envoyer ces ordres par e-mail ?"),
+          mrNon) == mrOui)
     garde(parent, [&] { envoyerOrdres(parent, chemin, false); });
 }
 

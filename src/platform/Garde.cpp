@@ -2,6 +2,9 @@
 
 #include <exception>
 
+#include <QCoreApplication>
+
+#include "Messages.h"
 #include "Plateforme.h"
 
 namespace zbk {
@@ -11,9 +14,9 @@ bool garde(QWidget* parent, const std::function<void()>& commande) {
     commande();
     return true;
   } catch (const std::exception& e) {
-    plateforme().erreur(parent, QString::fromUtf8(e.what()));
+    plateforme().erreur(parent, traduireMessage(e.what()));
   } catch (...) {
-    plateforme().erreur(parent, QStringLiteral("Erreur inattendue"));
+    plateforme().erreur(parent, QCoreApplication::translate("zbk::Messages", "Erreur inattendue"));
   }
   return false;
 }

@@ -1,11 +1,24 @@
-// The program speaks French whatever the system's language: Qt's own texts
-// (dialog buttons, the file dialogs) too.
+// The language the program speaks. French is the game's and the source of
+// every text: under a French locale, and any locale the program has no
+// translation for, the texts are exactly the program's own. English where the
+// user's locale asks for it: LANGUAGE (a list, read as gettext reads it),
+// else LC_ALL, LC_MESSAGES or LANG naming en_….
 #pragma once
 
 class QCoreApplication;
 
 namespace zbk {
 
+enum class Langue { Francais, Anglais };
+
+// What the environment asks for.
+Langue langueDemandee();
+// The language installed by installerLangue (French before).
+Langue langueCourante();
+
+// Installs the translation the environment asks for, with Qt's own texts
+// (dialog buttons, the file dialogs) in the same language.
+void installerLangue(QCoreApplication& application);
 void installerFrancais(QCoreApplication& application);
 
 }  // namespace zbk

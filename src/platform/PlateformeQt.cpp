@@ -113,8 +113,8 @@ int PlateformeQt::question(QWidget* parent, const QString& texte, int parDefaut)
   QMessageBox b(QMessageBox::Question, TitreApplication, texte, QMessageBox::Yes | QMessageBox::No,
                 parent);
   b.setTextFormat(Qt::PlainText);
-  b.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
-  b.button(QMessageBox::No)->setText(QStringLiteral("Non"));
+  b.button(QMessageBox::Yes)->setText(QCoreApplication::translate("zbk::PlateformeQt", "Oui"));
+  b.button(QMessageBox::No)->setText(QCoreApplication::translate("zbk::PlateformeQt", "Non"));
   b.setDefaultButton(parDefaut == mrOui ? QMessageBox::Yes : QMessageBox::No);
   // Escape and the close box answer "Non".
   b.setEscapeButton(QMessageBox::No);
@@ -129,7 +129,7 @@ std::optional<QString> PlateformeQt::demanderTexte(QWidget* parent, const QStrin
   d.setLabelText(invite);
   d.setTextValue(valeur);
   d.setOkButtonText(QStringLiteral("OK"));
-  d.setCancelButtonText(QStringLiteral("Annuler"));
+  d.setCancelButtonText(QCoreApplication::translate("zbk::PlateformeQt", "Annuler"));
   if (d.exec() != QDialog::Accepted) return std::nullopt;
   return d.textValue();
 }
@@ -160,7 +160,8 @@ bool PlateformeQt::aide(const QString& fichier, int contexte) {
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     // Closing the frame ends the program, help open or not.
     fenetre->setAttribute(Qt::WA_QuitOnClose, false);
-    fenetre->setWindowTitle(TitreApplication + QLatin1String(" - Aide"));
+    fenetre->setWindowTitle(TitreApplication +
+                            QCoreApplication::translate("zbk::PlateformeQt", " - Aide"));
     fenetre->setOpenExternalLinks(false);
     fenetre->resize(640, 560);
   }

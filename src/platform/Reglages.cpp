@@ -1,5 +1,6 @@
 #include "Reglages.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
@@ -54,17 +55,20 @@ Verdict examiner(const QString& chemin) {
     return {chemin, {}};
   }
   if (!S_ISREG(st.st_mode))
-    return {Nulle, QStringLiteral("Réglages ignorés : %1 n'est pas un fichier ordinaire")
+    return {Nulle, QCoreApplication::translate(
+                       "zbk::Reglages", "Réglages ignorés : %1 n'est pas un fichier ordinaire")
                        .arg(nomLisible(chemin))};
   if (std::uint64_t(st.st_size) <= valeurs::FichierAuPlus) return {chemin, {}};
   const QString aCote = chemin + QStringLiteral(".illisible-") +
                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
   if (::rename(octets.constData(), nomVersSysteme(aCote).constData()) != 0)
-    return {Nulle,
-            QStringLiteral("Réglages ignorés : %1 est trop volumineux").arg(nomLisible(chemin))};
+    return {Nulle, QCoreApplication::translate("zbk::Reglages",
+                                               "Réglages ignorés : %1 est trop volumineux")
+                       .arg(nomLisible(chemin))};
   creerPrive(chemin);
   return {chemin,
-          QStringLiteral("Réglages trop volumineux mis de côté : %1").arg(nomLisible(aCote))};
+          QCoreApplication::translate("zbk::Reglages", "Réglages trop volumineux mis de côté : %1")
+              .arg(nomLisible(aCote))};
 }
 
 // By the file's name: tests move it.

@@ -1,5 +1,6 @@
 #include "ModeleEquipe.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QRawFont>
 
@@ -27,19 +28,19 @@ struct Colonne {
   QRgb couleur;
 };
 constexpr std::array<Colonne, ColonneEquipe::Nombre> Colonnes{{
-    {"Pos.", Noir},
-    {"Nom", Noir},
-    {"Niv.", Bleu},
-    {"Age", Noir},
-    {"Buts", Noir},
-    {"PD", Rouge},
-    {"Dispo", Citron},
-    {"Match", Noir},
-    {"St", Noir},
-    {"LB", Noir},
-    {"DF", Noir},
-    {"MT", Noir},
-    {"AV", Noir},
+    {QT_TRANSLATE_NOOP("zbk::ModeleEquipe", "Pos."), Noir},
+    {QT_TRANSLATE_NOOP("zbk::ModeleEquipe", "Nom"), Noir},
+    {QT_TRANSLATE_NOOP("zbk::ModeleEquipe", "Niv."), Bleu},
+    {QT_TRANSLATE_NOOP("zbk::ModeleEquipe", "Age"), Noir},
+    {QT_TRANSLATE_NOOP("zbk::ModeleEquipe", "Buts"), Noir},
+    {QT_TRANSLATE_NOOP("zbk::ModeleEquipe", "PD"), Rouge},
+    {QT_TRANSLATE_NOOP("zbk::ModeleEquipe", "Dispo"), Citron},
+    {QT_TRANSLATE_NOOP("zbk::ModeleEquipe", "Match"), Noir},
+    {QT_TRANSLATE_NOOP("zbk::ModeleEquipe", "St"), Noir},
+    {QT_TRANSLATE_NOOP("zbk::ModeleEquipe", "LB"), Noir},
+    {QT_TRANSLATE_NOOP("zbk::ModeleEquipe", "DF"), Noir},
+    {QT_TRANSLATE_NOOP("zbk::ModeleEquipe", "MT"), Noir},
+    {QT_TRANSLATE_NOOP("zbk::ModeleEquipe", "AV"), Noir},
 }};
 // The "Dispo" title stands left of its column's symbols.
 constexpr int DecalageTitreDispo = 327 - 334;
@@ -99,9 +100,10 @@ QFont policeGrasse(QFont f) {
 }
 
 QString indicationDispo(const TJoueur& j) {
-  if (j.Dispo == 1) return QStringLiteral("Disponible");
-  return QStringLiteral("Indisponible ") + entierVersTexte(j.JourneesIndispo) +
-         QStringLiteral(" journée(s)");
+  if (j.Dispo == 1) return QCoreApplication::translate("zbk::ModeleEquipe", "Disponible");
+  return QCoreApplication::translate("zbk::ModeleEquipe", "Indisponible ") +
+         entierVersTexte(j.JourneesIndispo) +
+         QCoreApplication::translate("zbk::ModeleEquipe", " journée(s)");
 }
 
 }  // namespace
@@ -191,7 +193,9 @@ QVariant ModeleEquipe::donneePlace(const Rangee& r, int role) {
     case Qt::ForegroundRole: return QColor(Noir);
     case Qt::FontRole: return policeGrasse(policeEtiquette());
     case Qt::AccessibleTextRole:
-      return r.place > 0 ? QVariant(QStringLiteral("numéro %1 de la composition").arg(r.place))
+      return r.place > 0 ? QVariant(QCoreApplication::translate("zbk::ModeleEquipe",
+                                                                "numéro %1 de la composition")
+                                        .arg(r.place))
                          : QVariant();
     case Qt::TextAlignmentRole: return int(Qt::AlignRight);
     default: return {};
@@ -205,7 +209,7 @@ QVariant ModeleEquipe::donneeCellule(const Rangee& r, int rangee, int colonne, i
   // his name.
   if (r.place > 0 && role == Qt::FontRole) return policeGrasse(d.value<QFont>());
   if (r.place > 0 && role == Qt::AccessibleTextRole && colonne == ColonneEquipe::Nom)
-    return QStringLiteral("%1, numéro %2 de la composition")
+    return QCoreApplication::translate("zbk::ModeleEquipe", "%1, numéro %2 de la composition")
         .arg(r.textes[ColonneEquipe::Nom])
         .arg(r.place);
   return d;
@@ -245,16 +249,20 @@ QVariant ModeleEquipe::headerData(int section, Qt::Orientation sens, int role) c
     return QAbstractTableModel::headerData(section, sens, role);
   switch (role) {
     case Qt::DisplayRole:
-      if (section == ColonneEquipe::place) return QStringLiteral("N°");
-      return QString::fromUtf8(Colonnes[std::size_t(section)].titre);
+      if (section == ColonneEquipe::place)
+        return QCoreApplication::translate("zbk::ModeleEquipe", "N°");
+      return QCoreApplication::translate("zbk::ModeleEquipe", Colonnes[std::size_t(section)].titre);
     case Qt::ForegroundRole: return QColor(Marron);
     case Qt::FontRole: return policeEtiquette();
     case Qt::ToolTipRole:
     case Qt::StatusTipRole:
-      if (section == ColonneEquipe::place) return QStringLiteral("Numéro dans la composition");
+      if (section == ColonneEquipe::place)
+        return QCoreApplication::translate("zbk::ModeleEquipe", "Numéro dans la composition");
       if (section == ColonneEquipe::Nom)
-        return QStringLiteral("Double-click pour selctionner le joueur");
-      if (section == ColonneEquipe::st) return QStringLiteral("Matchs Joués en St");
+        return QCoreApplication::translate("zbk::ModeleEquipe",
+                                           "Double-click pour selctionner le joueur");
+      if (section == ColonneEquipe::st)
+        return QCoreApplication::translate("zbk::ModeleEquipe", "Matchs Joués en St");
       return {};
     case RoleDecalage:
       return section == ColonneEquipe::dis ? QVariant(QPoint(DecalageTitreDispo, 0)) : QVariant();

@@ -1,5 +1,7 @@
 #include "ModeleJournee.h"
 
+#include <QCoreApplication>
+
 #include "TableauDessin.h"
 #include "platform/Controles.h"
 #include "platform/Texte.h"
@@ -17,11 +19,11 @@ struct RangGrille {
   Totaux Repartition::*valeurs;
 };
 constexpr std::array<RangGrille, RangRepartition::Nombre> RangsGrille{{
-    {"Ss Total", Bleu, &Repartition::sousTotal},
-    {"Jeu Dur", Rouge, &Repartition::jeuDur},
-    {"Domicile", Bleu, &Repartition::domicile},
-    {"Motivation", Bleu, &Repartition::motivation},
-    {"Total", Vert, &Repartition::total},
+    {QT_TRANSLATE_NOOP("zbk::ModeleRepartition", "Ss Total"), Bleu, &Repartition::sousTotal},
+    {QT_TRANSLATE_NOOP("zbk::ModeleRepartition", "Jeu Dur"), Rouge, &Repartition::jeuDur},
+    {QT_TRANSLATE_NOOP("zbk::ModeleRepartition", "Domicile"), Bleu, &Repartition::domicile},
+    {QT_TRANSLATE_NOOP("zbk::ModeleRepartition", "Motivation"), Bleu, &Repartition::motivation},
+    {QT_TRANSLATE_NOOP("zbk::ModeleRepartition", "Total"), Vert, &Repartition::total},
 }};
 // The row heads stand two pixels below their cells.
 constexpr int DecalageTetes = 2;
@@ -68,8 +70,10 @@ QVariant ModeleJournee::data(const QModelIndex& index, int role) const {
 QVariant ModeleJournee::headerData(int section, Qt::Orientation sens, int role) const {
   if (sens != Qt::Horizontal || section < 0 || section >= ColonneJournee::Nombre)
     return QAbstractTableModel::headerData(section, sens, role);
-  static const std::array<QString, ColonneJournee::Nombre> Titres{
-      QStringLiteral("Pos."), QStringLiteral("Nom"), QStringLiteral("Niv.")};
+  const std::array<QString, ColonneJournee::Nombre> Titres{
+      QCoreApplication::translate("zbk::ModeleJournee", "Pos."),
+      QCoreApplication::translate("zbk::ModeleJournee", "Nom"),
+      QCoreApplication::translate("zbk::ModeleJournee", "Niv.")};
   switch (role) {
     case Qt::DisplayRole: return Titres[std::size_t(section)];
     case Qt::ForegroundRole: return QColor(Marron);
@@ -77,7 +81,8 @@ QVariant ModeleJournee::headerData(int section, Qt::Orientation sens, int role) 
     case Qt::ToolTipRole:
     case Qt::StatusTipRole:
       if (section == ColonneJournee::Nom)
-        return QStringLiteral("Double-click pour selctionner le joueur");
+        return QCoreApplication::translate("zbk::ModeleJournee",
+                                           "Double-click pour selctionner le joueur");
       return {};
     default: return {};
   }
@@ -139,7 +144,8 @@ QVariant ModeleRepartition::headerData(int section, Qt::Orientation sens, int ro
   switch (role) {
     case Qt::DisplayRole:
       return colonnes ? codeLigne(section)
-                      : QString::fromUtf8(RangsGrille[std::size_t(section)].tete);
+                      : QCoreApplication::translate("zbk::ModeleRepartition",
+                                                    RangsGrille[std::size_t(section)].tete);
     case Qt::ForegroundRole: return QColor(colonnes ? Bleu : Noir);
     case Qt::FontRole: return colonnes ? QVariant(policeGrille()) : QVariant();
     case Qt::TextAlignmentRole: return colonnes ? QVariant() : QVariant(int(Qt::AlignRight));

@@ -92,7 +92,7 @@ TableauDessin::TableauDessin(QWidget* parent, QAbstractItemModel* modele, const 
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
 
-  auto* copie = new QAction(QStringLiteral("Copier"), this);
+  auto* copie = new QAction(tr("Copier"), this);
   copie->setObjectName(QStringLiteral("Copier"));
   copie->setShortcut(QKeySequence::Copy);
   copie->setShortcutContext(Qt::WidgetShortcut);

@@ -1,6 +1,7 @@
 #include "Terrain.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -220,10 +221,10 @@ std::vector<Terrain::Place> Terrain::places() const {
 QString Terrain::texte(const Place& place) const {
   const QString code = codeLigne(place.ligne);
   if (!place.joueur)
-    return QStringLiteral("Total %1 : %2")
+    return QCoreApplication::translate("zbk::Terrain", "Total %1 : %2")
         .arg(code)
         .arg(composition_.totaux[std::size_t(place.ligne)]);
-  return QStringLiteral("%1 : %2, niveau %3, numéro %4")
+  return QCoreApplication::translate("zbk::Terrain", "%1 : %2, niveau %3, numéro %4")
       .arg(code, place.joueur->nom)
       .arg(place.joueur->niveau)
       .arg(place.joueur->numero);

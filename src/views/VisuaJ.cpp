@@ -71,26 +71,24 @@ Gabarit gabaritGrille() {
 
 TVisuaJournee::TVisuaJournee(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("VisuaJournee"));
-  setWindowTitle(QStringLiteral("Equipe Match"));
+  setWindowTitle(tr("Equipe Match"));
   setWindowIcon(iconeVue(QStringLiteral("VisuaJ")));
   setAttribute(Qt::WA_DeleteOnClose);
   setFont(police(QStringLiteral("MS Sans Serif"), 11, QFont::SansSerif));
   panneau_ = panneauArgent(this, TailleDessin);
   creerEquipe();
   creerGrille();
-  Button1 = bouton(panneau_, QStringLiteral("Button1"), QStringLiteral("Quitter"),
-                   QRect(212, 361, 49, 25));
+  Button1 = bouton(panneau_, QStringLiteral("Button1"), tr("Quitter"), QRect(212, 361, 49, 25));
   connect(Button1, &QPushButton::clicked, this, &TVisuaJournee::Button1Click);
-  Modifier = bouton(panneau_, QStringLiteral("Modifier"), QStringLiteral("Modifier"),
-                    QRect(33, 396, 75, 25));
-  Envoyer = bouton(panneau_, QStringLiteral("Envoyer"), QStringLiteral("Envoyer par e-mail"),
+  Modifier = bouton(panneau_, QStringLiteral("Modifier"), tr("Modifier"), QRect(33, 396, 75, 25));
+  Envoyer = bouton(panneau_, QStringLiteral("Envoyer"), tr("Envoyer par e-mail"),
                    QRect(116, 396, 145, 25));
   connect(Modifier, &QPushButton::clicked, this, [this] { emit modifierDemande(chemin_); });
   connect(Envoyer, &QPushButton::clicked, this, [this] { emit envoiDemande(chemin_); });
 }
 
 void TVisuaJournee::creerEquipe() {
-  NEquipe = etiquette(panneau_, QStringLiteral("NEquipe"), {33, 17}, QStringLiteral("Equipe : "),
+  NEquipe = etiquette(panneau_, QStringLiteral("NEquipe"), {33, 17}, tr("Equipe : "),
                       police(QStringLiteral("Comic Sans MS"), 19, QFont::SansSerif, Gras), Jaune);
   ombrer(NEquipe);
   modeleEquipe_ = new ModeleJournee(
@@ -99,14 +97,13 @@ void TVisuaJournee::creerEquipe() {
   equipe_->setObjectName(QStringLiteral("Equipe"));
   equipe_->setAccessibleName(QStringLiteral("Equipe"));
   equipe_->move(XColonnes[0], YTitres);
-  NPeno = etiquette(panneau_, QStringLiteral("NPeno"), {100, 247},
-                    QStringLiteral("Tireur De Pénalty"), font(), Noir);
-  NZHJ = etiquette(panneau_, QStringLiteral("NZHJ"), {227, 326}, QStringLiteral("Zone HJ"), font(),
-                   Noir);
+  NPeno = etiquette(panneau_, QStringLiteral("NPeno"), {100, 247}, tr("Tireur De Pénalty"), font(),
+                    Noir);
+  NZHJ = etiquette(panneau_, QStringLiteral("NZHJ"), {227, 326}, tr("Zone HJ"), font(), Noir);
 }
 
 void TVisuaJournee::creerGrille() {
-  etiquette(panneau_, QStringLiteral("NTotal"), {54, 264}, QStringLiteral("Répartition des Points"),
+  etiquette(panneau_, QStringLiteral("NTotal"), {54, 264}, tr("Répartition des Points"),
             police(QStringLiteral("Courier New"), 11, QFont::TypeWriter, Souligne), Bleu);
   modeleRepartition_ = new ModeleRepartition(this);
   const Gabarit g = gabaritGrille();
@@ -125,7 +122,7 @@ void TVisuaJournee::creerGrille() {
   modeleRepartition_->placer(centres, droite, g.largeurTetes);
   repartition_ = new TableauDessin(panneau_, modeleRepartition_, g);
   repartition_->setObjectName(QStringLiteral("Repartition"));
-  repartition_->setAccessibleName(QStringLiteral("Répartition des Points"));
+  repartition_->setAccessibleName(tr("Répartition des Points"));
   repartition_->move(0, YTetes);
 }
 
@@ -133,11 +130,8 @@ void TVisuaJournee::Affiche(TEquipeMatch equipe) {
   // Shown again after the file was saved over: the caption starts afresh.
   ecrire(NEquipe, QStringLiteral("Equipe : ") + depuis1252(equipe.NomEquipe.texte()));
   modeleEquipe_->remplir(equipe);
-  ecrire(
-      NPeno,
-      (QStringLiteral("Penalty : ") + depuis1252(equipe.TireurPeno.Nom.texte())).left(LongueurMax));
-  ecrire(NZHJ,
-         equipe.JoueHJ == 1 ? QStringLiteral("Joue le HJ") : QStringLiteral("Ne joue pas le HJ"));
+  ecrire(NPeno, (tr("Penalty : ") + depuis1252(equipe.TireurPeno.Nom.texte())).left(LongueurMax));
+  ecrire(NZHJ, equipe.JoueHJ == 1 ? tr("Joue le HJ") : tr("Ne joue pas le HJ"));
   modeleRepartition_->remplir(repartir(equipe));
 }
 

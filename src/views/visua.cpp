@@ -48,7 +48,7 @@ Gabarit gabaritEquipe() {
 
 TVisualisation::TVisualisation(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Visualisation"));
-  setWindowTitle(QStringLiteral("Visualisation"));
+  setWindowTitle(tr("Visualisation"));
   setWindowIcon(iconeVue(QStringLiteral("visua")));
   setAttribute(Qt::WA_DeleteOnClose);
   setFont(police(QStringLiteral("Lucida Sans"), 10, QFont::SansSerif, Italique));
@@ -64,26 +64,23 @@ TVisualisation::TVisualisation(QWidget* parent) : QWidget(parent) {
   tableau_->setColonneIndication(ColonneEquipe::Nom);
   connect(tableau_, &TableauDessin::choisi, this, [this](int rangee) { NomClick(rangee + 1); });
   connect(tableau_, &TableauDessin::indicationRangee, this, &TVisualisation::messageEtat);
-  BQuitter = bouton(panneau_, QStringLiteral("BQuitter"), QStringLiteral("Quitter"),
-                    QRect(30, 416, 75, 25));
+  BQuitter = bouton(panneau_, QStringLiteral("BQuitter"), tr("Quitter"), QRect(30, 416, 75, 25));
   connect(BQuitter, &QPushButton::clicked, this, &TVisualisation::BQuitterClick);
 }
 
 void TVisualisation::creerEntete() {
   const QFont f = policeEtiquette();
-  NEquipe = etiquette(panneau_, QStringLiteral("NEquipe"), {44, 15}, QStringLiteral("Equipe : "),
+  NEquipe = etiquette(panneau_, QStringLiteral("NEquipe"), {44, 15}, tr("Equipe : "),
                       police(QStringLiteral("Comic Sans MS"), 19, QFont::SansSerif, Gras), Jaune);
   ombrer(NEquipe);
-  EnCaisse = etiquette(panneau_, QStringLiteral("EnCaisse"), {44, 45},
-                       QStringLiteral("En Caisse : "), f, Noir);
+  EnCaisse = etiquette(panneau_, QStringLiteral("EnCaisse"), {44, 45}, tr("En Caisse : "), f, Noir);
   PV = etiquette(panneau_, QStringLiteral("PV"), {44, 60}, QStringLiteral("PV : "), f, Noir);
   PM = etiquette(panneau_, QStringLiteral("PM"), {45, 75}, QStringLiteral("PM : "), f, Noir);
 }
 
 void TVisualisation::Affiche(TEquipeIni equipe) {
-  ecrire(NEquipe,
-         (QStringLiteral("Equipe : ") + depuis1252(equipe.NomEquipe.texte())).left(LongueurMax));
-  ecrire(EnCaisse, QStringLiteral("En Caisse : ") + entierVersTexte(equipe.EnCaisse));
+  ecrire(NEquipe, (tr("Equipe : ") + depuis1252(equipe.NomEquipe.texte())).left(LongueurMax));
+  ecrire(EnCaisse, tr("En Caisse : ") + entierVersTexte(equipe.EnCaisse));
   ecrire(PV, QStringLiteral("PV : ") + entierVersTexte(equipe.PV));
   ecrire(PM, QStringLiteral("PM : ") + entierVersTexte(equipe.PM));
   modele_->remplir(equipe);

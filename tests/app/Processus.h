@@ -36,6 +36,8 @@ class Programme {
     pid_ = ::fork();
     if (pid_ == 0) {
       ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      // The French texts the scripts expect, whatever the machine's locale.
+      ::setenv("LANGUAGE", "fr", 1);
       ::setenv("XDG_DATA_HOME", (donnees / "share").c_str(), 1);
       ::setenv("XDG_CONFIG_HOME", (donnees / "config").c_str(), 1);
       ::setenv("XDG_RUNTIME_DIR", execution.c_str(), 1);
