@@ -128,7 +128,7 @@ void TVisuaJournee::creerGrille() {
 
 void TVisuaJournee::Affiche(TEquipeMatch equipe) {
   // Shown again after the file was saved over: the caption starts afresh.
-  ecrire(NEquipe, QStringLiteral("Equipe : ") + depuis1252(equipe.NomEquipe.texte()));
+  ecrire(NEquipe, tr("Equipe : ") + depuis1252(equipe.NomEquipe.texte()));
   modeleEquipe_->remplir(equipe);
   ecrire(NPeno, (tr("Penalty : ") + depuis1252(equipe.TireurPeno.Nom.texte())).left(LongueurMax));
   ecrire(NZHJ, equipe.JoueHJ == 1 ? tr("Joue le HJ") : tr("Ne joue pas le HJ"));
