@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "NomSysteme.h"
@@ -103,7 +104,27 @@ Remise confier(const std::vector<std::string>& noms) {
 
 InstanceUnique::InstanceUnique(QObject* parent) : QObject(parent) {}
 
-InstanceUnique::~InstanceUnique() = default;
+namespace {
+
+// The socket's file as it is now, or 0 when there is none.
+unsigned long inodeDuSocket() {
+  struct stat st {};
+  return ::stat(nomVersSysteme(InstanceUnique::nomSocket()).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+}  // namespace
+
+InstanceUnique::~InstanceUnique() {
+  // Qt removes the socket's file as its server closes. A later start may
+  // have taken this program's place while it was stopped: that file is the
+  // other's, and this server is kept, closed by nobody, to the end of the
+  // process.
+  if (serveur_ && inodeDuSocket() != inode_) {
+    static std::vector<QLocalServer*> gardes;
+    serveur_->setParent(nullptr);
+    gardes.push_back(serveur_);
+  }
+}
 
 QString InstanceUnique::nomSocket() {
   return dossierExecution() + QLatin1Char('/') + QLatin1String(IdApplication) +
@@ -136,6 +157,7 @@ bool InstanceUnique::confierOuDevenir(const QStringList& fichiers) {
     delete serveur_;
     serveur_ = nullptr;
   }
+  inode_ = inodeDuSocket();
   return false;
 }
 

@@ -36,6 +36,7 @@ class InstanceUnique : public QObject {
   void accepter();
   QLocalServer* serveur_ = nullptr;
   bool autreMuet_ = false;
+  unsigned long inode_ = 0;  // of the socket's file this program made
 };
 
 // File arguments made absolute against the folder they were given in, so

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -116,6 +117,22 @@ TEST(InstanceUnique, AMessageNoStartWouldSendIsDroppedAtOnceAndTheInstanceGoesOn
   }
   EXPECT_TRUE(confierDepuisUnAutreFil({QStringLiteral("/a/j12.ord")}));
   ASSERT_TRUE(QTest::qWaitFor([&] { return recus.size() == 1; }, 5000));
+}
+
+TEST(InstanceUnique, AProgramWhosePlaceWasTakenLeavesTheOthersSocketWhenItEnds) {
+  DossierExecution d;
+  QLocalServer autre;
+  {
+    InstanceUnique arretee;
+    ASSERT_FALSE(arretee.confierOuDevenir({}));
+    // What a later start does while this one is stopped.
+    QLocalServer::removeServer(InstanceUnique::nomSocket());
+    ASSERT_TRUE(autre.listen(InstanceUnique::nomSocket()));
+  }
+  EXPECT_TRUE(QFileInfo::exists(InstanceUnique::nomSocket()));
+  QLocalSocket client;
+  client.connectToServer(InstanceUnique::nomSocket());
+  EXPECT_TRUE(client.waitForConnected(5000)) << "the other program is still found";
 }
 
 TEST(InstanceUnique, ArgumentsAreMadeAbsoluteAndASplitPathStaysWhole) {
