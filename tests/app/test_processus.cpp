@@ -1,6 +1,7 @@
 // The real program as a process: a draft survives kill -9 and the entry
 // taken back saves the same bytes as one never interrupted.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -155,4 +156,18 @@ TEST(Processus, TwoProgramsOnOneTeamLeaveTheFirstsDraftToTheFirst) {
   EXPECT_NE(suivant.journal().find("question Une saisie non terminée de Olympique de Zoviv ("),
             std::string::npos)
       << suivant.journal();
+}
+
+TEST(Processus, ASettingsFileThatIsAFifoDoesNotHoldTheStart) {
+  DossierTemporaire sorties;
+  DossierTemporaire donnees;
+  const std::string reglages = donnees / "config/zoviv/zoviv.conf";
+  std::filesystem::create_directories(std::filesystem::path(reglages).parent_path());
+  ASSERT_EQ(::mkfifo(reglages.c_str(), 0600), 0);
+  Programme p(donnees,
+              "etat Réglages ignorés : " + reglages + " n'est pas un fichier ordinaire\nmarque " +
+                  (sorties / "demarre") + "\nquitter\n",
+              {});
+  ASSERT_TRUE(attendreFichier(sorties / "demarre")) << p.journal();
+  EXPECT_EQ(p.attendreFin(), 0) << p.journal();
 }
