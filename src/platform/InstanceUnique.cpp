@@ -120,9 +120,10 @@ InstanceUnique::~InstanceUnique() {
   // other's, and this server is kept, closed by nobody, to the end of the
   // process.
   if (serveur_ && inodeDuSocket() != inode_) {
-    static std::vector<QLocalServer*> gardes;
+    // Never destroyed, so still held at the process's end.
+    static auto* gardes = new std::vector<QLocalServer*>;
     serveur_->setParent(nullptr);
-    gardes.push_back(serveur_);
+    gardes->push_back(serveur_);
   }
 }
 
