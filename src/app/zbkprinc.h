@@ -24,6 +24,7 @@ class Tfenzbk : public QMainWindow {
   Q_OBJECT
  public:
   explicit Tfenzbk(QStringList arguments = {}, QWidget* parent = nullptr);
+  ~Tfenzbk() override;
 
   QMdiArea* zone() const { return zone_; }
   // Both small windows are made the first time they are needed, then kept

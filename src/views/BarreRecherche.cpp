@@ -59,6 +59,7 @@ const Pliage& pliageSansCasseNiAccents() {
 BarreRecherche::BarreRecherche(QPlainTextEdit* memo, QWidget* parent)
     : QWidget(parent),
       memo_(memo),
+      vue_(memo->viewport()),
       champ_(new QLineEdit(this)),
       compte_(new QLabel(this)),
       chercheur_(pliageSansCasseNiAccents()) {
@@ -93,7 +94,7 @@ BarreRecherche::BarreRecherche(QPlainTextEdit* memo, QWidget* parent)
     if (isVisible()) chercher();
   });
   connect(memo_->verticalScrollBar(), &QScrollBar::valueChanged, this, &BarreRecherche::surligner);
-  memo_->viewport()->installEventFilter(this);
+  vue_->installEventFilter(this);
   hide();
 }
 
@@ -199,7 +200,7 @@ void BarreRecherche::surligner() {
 }
 
 bool BarreRecherche::eventFilter(QObject* objet, QEvent* e) {
-  if (objet == memo_->viewport() && e->type() == QEvent::Resize) surligner();
+  if (objet == vue_ && e->type() == QEvent::Resize) surligner();
   if (objet != champ_ || e->type() != QEvent::KeyPress) return QWidget::eventFilter(objet, e);
   const auto* touche = static_cast<QKeyEvent*>(e);
   switch (touche->key()) {

@@ -50,6 +50,8 @@ class BarreRecherche : public QWidget {
   void indexer();
 
   QPlainTextEdit* memo_;
+  // Kept apart: its events still come while the memo is being destroyed.
+  QWidget* vue_;
   QLineEdit* champ_;
   QLabel* compte_;
   Chercheur chercheur_;
