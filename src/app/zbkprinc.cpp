@@ -168,7 +168,9 @@ Tfenzbk::Tfenzbk(QStringList arguments, QWidget* parent)
 
 // The document windows go with the frame's base, after this object stops being
 // a frame: the area's activations must not reach it any more.
-Tfenzbk::~Tfenzbk() { disconnect(zone_, nullptr, this, nullptr); }
+Tfenzbk::~Tfenzbk() {
+  disconnect(zone_, nullptr, this, nullptr);
+}
 
 void Tfenzbk::commande(void (Tfenzbk::*action)()) {
   garde(this, [this, action] { (this->*action)(); });
