@@ -11,6 +11,7 @@
 
 #include "entry/ChampNom.h"
 #include "entry/TableauSaisie.h"
+#include "entry/Terrain.h"
 #include "platform/Controles.h"
 #include "platform/Garde.h"
 #include "platform/Texte.h"
@@ -24,6 +25,8 @@ namespace {
 
 const QFont PoliceTotaux = police("Courier New", 12, QFont::AnyStyle, Italique);
 const QFont PoliceTitresPoints = police("Lucida Console", 16, QFont::AnyStyle, Gras);
+// The pitch stands under the design's 291 pixels.
+constexpr int HautTerrain = 295;
 
 template <typename W>
 W* poser(W* w, const char* nom, int x, int y, int largeur, int hauteur) {
@@ -96,6 +99,10 @@ void TSaisieMatch::construire() {
   connect(TableauEquipe, &TableauSaisie::ligneChoisie, this,
           [this](int numero) { agir([&] { return modele_->modele().allerA(numero, boites()); }); });
   connect(TableauEquipe, &TableauSaisie::retourSaisie, this, [this] { placerFocus(); });
+  TerrainSaisie = new Terrain(this);
+  TerrainSaisie->setGeometry(8, HautTerrain, 700, sizeHint().height() - HautTerrain - 8);
+  connect(TerrainSaisie, &Terrain::placeChoisie, this,
+          [this](int numero) { agir([&] { return modele_->modele().allerA(numero, boites()); }); });
   ordreTabulation();
   ModeleSaisie& m = modele_->modele();
   brancher(JSuivant, [this, &m] { return m.suivant(boites()); });
@@ -198,15 +205,21 @@ void TSaisieMatch::construirePanneau() {
   QAv[DF] = edition(PPtsAv, "QAvDF", 2, 77, 41);
   QAv[MT] = edition(PPtsAv, "QAvMT", 100, 77, 41);
   QAv[AV] = edition(PPtsAv, "QAvAV", 197, 77, 41);
+  // Under the buttons: what the question allows, and what is typed.
+  Allocation = etiquette(PanneauAv, "Allocation", {6, 162}, QString());
+  SommeAv = etiquette(PanneauAv, "SommeAv", {160, 162}, QString());
+  for (QLineEdit* e : QAv)
+    connect(e, &QLineEdit::textChanged, this, [this] { afficherAllocation(); });
 }
 
 // Home or away, the offside style, the position, the name, the step
 // buttons, the points, the board, and round again.
 void TSaisieMatch::ordreTabulation() {
-  QWidget* const ordre[] = {BoutonDom,  BoutonExt, BoutonHJOui, BoutonHJNon, BoitePosition,
-                            QNomJoueur, JSuivant,  BoutonPeno,  BoutonSuite, JPrecedent,
-                            QAv[GB],    QAv[LB],   QAv[DF],     QAv[MT],     QAv[AV],
-                            BFin,       BOui,      BNon,        BPrecedent,  TableauEquipe};
+  QWidget* const ordre[] = {BoutonDom,    BoutonExt, BoutonHJOui, BoutonHJNon, BoitePosition,
+                            QNomJoueur,   JSuivant,  BoutonPeno,  BoutonSuite, JPrecedent,
+                            QAv[GB],      QAv[LB],   QAv[DF],     QAv[MT],     QAv[AV],
+                            BFin,         BOui,      BNon,        BPrecedent,  TableauEquipe,
+                            TerrainSaisie};
   for (std::size_t k = 1; k < std::size(ordre); ++k) setTabOrder(ordre[k - 1], ordre[k]);
 }
 

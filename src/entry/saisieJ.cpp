@@ -17,6 +17,7 @@
 
 #include "entry/ChampNom.h"
 #include "entry/TableauSaisie.h"
+#include "entry/Terrain.h"
 #include "platform/Controles.h"
 #include "platform/Documents.h"
 #include "platform/Dossiers.h"
@@ -159,6 +160,57 @@ void TSaisieMatch::afficher() {
   afficherEtape();
   afficherTotaux();
   TableauEquipe->afficher(modele());
+  afficherTerrain();
+}
+
+void TSaisieMatch::afficherTerrain() {
+  CompositionTerrain c;
+  const Alignement onze = alignement(modele().ordres());
+  for (std::size_t i = 0; i < onze.size(); ++i) {
+    const TJoueur& j = onze[i];
+    const int ligne = ligneDuCode(j.Pos.texte());
+    if (j.Nom.vide() || ligne < 0) continue;
+    c.lignes[std::size_t(ligne)].push_back({int(i) + 1, depuis1252(j.Nom.texte()), j.Niv});
+  }
+  const Totaux t = modele().totaux();
+  std::copy(t.begin(), t.end(), c.totaux.begin());
+  c.courant = etat().etape == EtapeSaisie::Joueurs ? etat().numero : 0;
+  TerrainSaisie->afficher(c);
+}
+
+void TSaisieMatch::resizeEvent(QResizeEvent* evenement) {
+  QWidget::resizeEvent(evenement);
+  TerrainSaisie->resize(
+      std::max(TerrainSaisie->minimumSizeHint().width(), width() - 16),
+      std::max(TerrainSaisie->minimumSizeHint().height(), height() - TerrainSaisie->y() - 8));
+}
+
+// "6 points exactement", "10 points au plus", "<c> points au plus": the
+// checks of "Fin" stay as they are, the manager only knows them before.
+void TSaisieMatch::afficherAllocation() {
+  const EtatSaisie& e = etat();
+  QString allocation;
+  switch (e.question) {
+    case Question::Domicile: allocation = QStringLiteral("6 points exactement"); break;
+    case Question::JeuDur: allocation = QStringLiteral("10 points au plus"); break;
+    case Question::Motivation:
+      allocation =
+          QStringLiteral("%1 points au plus").arg(std::min<std::int32_t>(e.ptsMotivation, 7));
+      break;
+    case Question::Fin: break;
+  }
+  ecrire(Allocation, allocation);
+  qint64 somme = 0;
+  bool lisible = true;
+  for (QLineEdit* q : QAv) {
+    if (!q->isVisibleTo(PPtsAv)) continue;
+    try {
+      somme += texteVersEntier(q->text());
+    } catch (const std::exception&) {
+      lisible = false;
+    }
+  }
+  ecrire(SommeAv, lisible ? QStringLiteral("Total : %1").arg(somme) : QStringLiteral("Total : ?"));
 }
 
 // The choices stay open until "Penalty"; from then on only the chosen
@@ -211,6 +263,9 @@ void TSaisieMatch::afficherQuestion() {
   if (ouverts && questionOuverte_ != e.question) ouvrirPoints();
   questionOuverte_ = ouverts ? std::optional<Question>(e.question) : std::nullopt;
   PPtsAv->setVisible(ouverts);
+  Allocation->setVisible(ouverts);
+  SommeAv->setVisible(ouverts);
+  if (ouverts) afficherAllocation();
   BFin->setVisible(ouverts);
   BOui->setVisible(!ouverts);
   BNon->setVisible(!ouverts);

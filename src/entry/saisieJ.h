@@ -26,6 +26,7 @@ namespace zbk {
 
 class ChampNom;
 class TableauSaisie;
+class Terrain;
 
 class TSaisieMatch : public QWidget {
   Q_OBJECT
@@ -74,8 +75,8 @@ class TSaisieMatch : public QWidget {
   void setNomPropose(const QString& chemin) { nomPropose_ = chemin; }
 
   // The design's controls stand at fixed places in its 406 x 291; the
-  // line-up board stands at their right.
-  QSize sizeHint() const override { return {716, 291}; }
+  // line-up board stands at their right, the pitch under both.
+  QSize sizeHint() const override { return {716, 541}; }
 
  signals:
   // After every accepted change: footballer, choice, taker, points, step.
@@ -93,6 +94,8 @@ class TSaisieMatch : public QWidget {
   bool eventFilter(QObject* objet, QEvent* evenement) override;
   // Enter presses the step button shown.
   void keyPressEvent(QKeyEvent* evenement) override;
+  // The pitch takes the room under the design's controls and the board.
+  void resizeEvent(QResizeEvent* evenement) override;
 
  private:
   // Construction (ConstructionSaisie.cpp).
@@ -114,6 +117,9 @@ class TSaisieMatch : public QWidget {
   void afficherTotaux();
   void placerNumero(int numero);
   void ouvrirPoints();
+  void afficherTerrain();
+  // The allowance of the question asked, and the sum of the points typed.
+  void afficherAllocation();
 
   // Actions.
   Messages boites();
@@ -176,6 +182,9 @@ class TSaisieMatch : public QWidget {
   QLabel* NAvLB;
   std::array<QLineEdit*, NbLignes> QAv{};  // QAvGB … QAvAV
   TableauSaisie* TableauEquipe;
+  Terrain* TerrainSaisie;
+  QLabel* Allocation;
+  QLabel* SommeAv;
 };
 
 }  // namespace zbk

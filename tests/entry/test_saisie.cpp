@@ -224,7 +224,7 @@ TEST_F(Saisie, TheDesignAtCreation) {
   EXPECT_EQ(saisie_->font().pixelSize(), 10);
   EXPECT_EQ(saisie_->windowTitle(), "Saisie Equipe");
   // The design's 406 x 291, widened for the line-up board at its right.
-  EXPECT_EQ(saisie_->size(), QSize(716, 291));
+  EXPECT_EQ(saisie_->size(), QSize(716, 541));  // the pitch under the design and the board
   EXPECT_EQ(p().controle("TableauEquipe")->geometry().left(), 412);
 
   auto* boite = p().controle<QComboBox>("BoitePosition");
@@ -250,11 +250,12 @@ TEST_F(Saisie, TabOrderFollowsTheEntry) {
       ordre << w->objectName();
     w = w->nextInFocusChain();
   } while (w != p().controle("BoutonDom"));
-  EXPECT_EQ(ordre, (QStringList{"BoutonDom",     "BoutonExt",  "BoutonHJOui", "BoutonHJNon",
-                                "BoitePosition", "QNomJoueur", "JSuivant",    "BoutonPeno",
-                                "BoutonSuite",   "JPrecedent", "QAvGB",       "QAvLB",
-                                "QAvDF",         "QAvMT",      "QAvAV",       "BFin",
-                                "BOui",          "BNon",       "BPrecedent",  "TableauEquipe"}));
+  EXPECT_EQ(ordre,
+            (QStringList{"BoutonDom",  "BoutonExt", "BoutonHJOui", "BoutonHJNon", "BoitePosition",
+                         "QNomJoueur", "JSuivant",  "BoutonPeno",  "BoutonSuite", "JPrecedent",
+                         "QAvGB",      "QAvLB",     "QAvDF",       "QAvMT",       "QAvAV",
+                         "BFin",       "BOui",      "BNon",        "BPrecedent",  "TableauEquipe",
+                         "Terrain"}));
 }
 
 TEST_F(Saisie, AnEntryStartsFromAClearedRecord) {
@@ -519,6 +520,38 @@ TEST_F(Saisie, ThePenaltyTakerIsTheFootballerNamed) {
   offrir(1);
   EXPECT_EQ(p().texte("QNomJoueur"), "Benoît Charrier");
   EXPECT_EQ(saisie_->EquipeMatch().TireurPeno.Nom.texte(), nomDuRang(12));
+}
+
+// Each question's allowance stands beside its edits, with the sum typed,
+// before any "Fin"; the checks and their messages are the design's.
+TEST_F(Saisie, EachPointsQuestionStatesItsAllowanceAndTheSumTyped) {
+  ouvrir();
+  choisir(true, false);
+  composer(Standard);
+  p().cliquer("BoutonPeno");
+  p().taper("QNomJoueur", "Karim Belkacem");
+  p().cliquer("BoutonSuite");
+  EXPECT_TRUE(p().visible("Allocation"));
+  EXPECT_EQ(p().texte("Allocation"), "6 points exactement");
+  EXPECT_EQ(p().texte("SommeAv"), "Total : 0");
+  p().taper("QAvDF", "3");
+  p().taper("QAvMT", "2");
+  EXPECT_EQ(p().texte("SommeAv"), "Total : 5");
+  p().taper("QAvAV", "x");
+  EXPECT_EQ(p().texte("SommeAv"), "Total : ?");
+  p().points({"", "", "2", "2", "2"});
+
+  EXPECT_FALSE(p().visible("Allocation")) << "asked, not yet opened";
+  p().cliquer("BOui");
+  EXPECT_EQ(p().texte("Allocation"), "10 points au plus");
+  p().taper("QAvGB", "4");
+  EXPECT_EQ(p().texte("SommeAv"), "Total : 4");
+  p().points({"0", "0", "0", "0", "0"});
+
+  // The example team has 9 motivation points: at most 7.
+  p().cliquer("BOui");
+  EXPECT_EQ(p().texte("Allocation"), "7 points au plus");
+  EXPECT_TRUE(plateforme_.messages.isEmpty());
 }
 
 TEST_F(Saisie, HomeMatchThroughTheThreeQuestionsToTheFile) {

@@ -10,7 +10,7 @@
 #include <array>
 #include <vector>
 
-namespace zbk::vues {
+namespace zbk {
 
 inline constexpr int LignesTerrain = 5;  // GB, LB, DF, MT, AV
 
@@ -80,4 +80,4 @@ class Terrain : public QWidget {
   int focalise_ = 0;
 };
 
-}  // namespace zbk::vues
+}  // namespace zbk

@@ -6,9 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "views/Terrain.h"
+#include "entry/Terrain.h"
 
-using namespace zbk::vues;
+using namespace zbk;
 
 namespace {
 

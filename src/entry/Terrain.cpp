@@ -9,10 +9,9 @@
 #include <map>
 #include <optional>
 
-#include "TableauDessin.h"
 #include "platform/Controles.h"
 
-namespace zbk::vues {
+namespace zbk {
 
 namespace {
 
@@ -153,7 +152,7 @@ void ElementAccessible::doAction(const QString& action) {
 }
 
 QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
-  if (classe == QLatin1String("zbk::vues::Terrain"))
+  if (classe == QLatin1String("zbk::Terrain"))
     if (auto* t = qobject_cast<Terrain*>(objet)) return new TerrainAccessible(t);
   return nullptr;
 }
@@ -253,7 +252,7 @@ void Terrain::paintEvent(QPaintEvent*) {
                   largeurBut, 12);
   p.drawRect(but);
 
-  QFont police = policeEtiquette();
+  QFont police = ui::police(QStringLiteral("Lucida Sans Unicode"), 12, QFont::SansSerif);
   QFont gras = police;
   gras.setBold(true);
   const QFontMetrics mesure(police);
@@ -357,4 +356,4 @@ void Terrain::focusOutEvent(QFocusEvent* e) {
   update();
 }
 
-}  // namespace zbk::vues
+}  // namespace zbk
