@@ -99,9 +99,9 @@ void TSaisieMatch::construire() {
   connect(TableauEquipe, &TableauSaisie::ligneChoisie, this,
           [this](int numero) { agir([&] { return modele_->modele().allerA(numero, boites()); }); });
   connect(TableauEquipe, &TableauSaisie::retourSaisie, this, [this] { placerFocus(); });
-  TerrainSaisie = new Terrain(this);
+  TerrainSaisie = new VueTerrain(this);
   TerrainSaisie->setGeometry(8, HautTerrain, 700, sizeHint().height() - HautTerrain - 8);
-  connect(TerrainSaisie, &Terrain::placeChoisie, this,
+  connect(TerrainSaisie, &VueTerrain::placeChoisie, this,
           [this](int numero) { agir([&] { return modele_->modele().allerA(numero, boites()); }); });
   ordreTabulation();
   ModeleSaisie& m = modele_->modele();

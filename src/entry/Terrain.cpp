@@ -55,7 +55,7 @@ class ElementAccessible : public QAccessibleInterface, public QAccessibleActionI
 
  private:
   const JoueurTerrain* joueur() const;
-  std::optional<Terrain::Place> place() const;
+  std::optional<VueTerrain::Place> place() const;
 
   const TerrainAccessible* terrain_;
   int rang_;
@@ -63,12 +63,12 @@ class ElementAccessible : public QAccessibleInterface, public QAccessibleActionI
 
 class TerrainAccessible : public QAccessibleWidget {
  public:
-  explicit TerrainAccessible(Terrain* t) : QAccessibleWidget(t, QAccessible::List) {}
+  explicit TerrainAccessible(VueTerrain* t) : QAccessibleWidget(t, QAccessible::List) {}
   ~TerrainAccessible() override {
     for (const auto& [rang, id] : elements_) QAccessible::deleteAccessibleInterface(id);
   }
 
-  Terrain* terrain() const { return static_cast<Terrain*>(widget()); }
+  VueTerrain* terrain() const { return static_cast<VueTerrain*>(widget()); }
 
   int childCount() const override { return int(terrain()->places().size()); }
   QAccessibleInterface* child(int i) const override {
@@ -111,7 +111,7 @@ QAccessibleInterface* ElementAccessible::parent() const {
   return const_cast<TerrainAccessible*>(terrain_);
 }
 
-std::optional<Terrain::Place> ElementAccessible::place() const {
+std::optional<VueTerrain::Place> ElementAccessible::place() const {
   const auto places = terrain_->terrain()->places();
   if (rang_ < 0 || std::size_t(rang_) >= places.size()) return std::nullopt;
   return places[std::size_t(rang_)];
@@ -131,7 +131,7 @@ QString ElementAccessible::text(QAccessible::Text t) const {
 QRect ElementAccessible::rect() const {
   const auto p = place();
   if (!p) return {};
-  const Terrain* t = terrain_->terrain();
+  const VueTerrain* t = terrain_->terrain();
   return QRect(t->mapToGlobal(p->rect.topLeft()), p->rect.size());
 }
 
@@ -139,7 +139,7 @@ QAccessible::State ElementAccessible::state() const {
   QAccessible::State s;
   const JoueurTerrain* j = joueur();
   if (!j) return s;
-  const Terrain* t = terrain_->terrain();
+  const VueTerrain* t = terrain_->terrain();
   s.focusable = true;
   s.focused = t->hasFocus() && t->focalise() == j->numero;
   s.selected = t->composition().courant == j->numero;
@@ -152,8 +152,8 @@ void ElementAccessible::doAction(const QString& action) {
 }
 
 QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
-  if (classe == QLatin1String("zbk::Terrain"))
-    if (auto* t = qobject_cast<Terrain*>(objet)) return new TerrainAccessible(t);
+  if (classe == QLatin1String("zbk::VueTerrain"))
+    if (auto* t = qobject_cast<VueTerrain*>(objet)) return new TerrainAccessible(t);
   return nullptr;
 }
 
@@ -166,7 +166,7 @@ QString codeLigne(int ligne) {
   return codes.at(std::size_t(ligne));
 }
 
-Terrain::Terrain(QWidget* parent) : QWidget(parent) {
+VueTerrain::VueTerrain(QWidget* parent) : QWidget(parent) {
   static const bool installee = [] {
     QAccessible::installFactory(&fabrique);
     return true;
@@ -178,7 +178,7 @@ Terrain::Terrain(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void Terrain::afficher(const CompositionTerrain& composition) {
+void VueTerrain::afficher(const CompositionTerrain& composition) {
   if (composition == composition_) return;
   composition_ = composition;
   const std::vector<int> n = numeros();
@@ -191,14 +191,14 @@ void Terrain::afficher(const CompositionTerrain& composition) {
 }
 
 // The attack at the top: AV in the first band, GB in the last.
-QRect Terrain::bande(int ligne) const {
+QRect VueTerrain::bande(int ligne) const {
   const QRect r = rect().adjusted(Marge, Marge, -Marge, -Marge);
   const int haut = r.top() + r.height() * (LignesTerrain - 1 - ligne) / LignesTerrain;
   const int bas = r.top() + r.height() * (LignesTerrain - ligne) / LignesTerrain;
   return QRect(r.left(), haut, r.width(), bas - haut);
 }
 
-std::vector<Terrain::Place> Terrain::places() const {
+std::vector<VueTerrain::Place> VueTerrain::places() const {
   std::vector<Place> p;
   for (int l = 0; l < LignesTerrain; ++l) {
     const QRect b = bande(l);
@@ -217,7 +217,7 @@ std::vector<Terrain::Place> Terrain::places() const {
   return p;
 }
 
-QString Terrain::texte(const Place& place) const {
+QString VueTerrain::texte(const Place& place) const {
   const QString code = codeLigne(place.ligne);
   if (!place.joueur)
     return QCoreApplication::translate("zbk::Terrain", "Total %1 : %2")
@@ -229,7 +229,7 @@ QString Terrain::texte(const Place& place) const {
       .arg(place.joueur->numero);
 }
 
-std::vector<int> Terrain::numeros() const {
+std::vector<int> VueTerrain::numeros() const {
   std::vector<int> n;
   for (const auto& ligne : composition_.lignes)
     for (const JoueurTerrain& j : ligne) n.push_back(j.numero);
@@ -237,7 +237,7 @@ std::vector<int> Terrain::numeros() const {
   return n;
 }
 
-void Terrain::paintEvent(QPaintEvent*) {
+void VueTerrain::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(rect(), QColor(Pelouse));
@@ -290,7 +290,7 @@ void Terrain::paintEvent(QPaintEvent*) {
   }
 }
 
-void Terrain::mousePressEvent(QMouseEvent* e) {
+void VueTerrain::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   for (const Place& place : places())
     if (place.joueur && place.rect.contains(e->position().toPoint())) {
@@ -300,7 +300,7 @@ void Terrain::mousePressEvent(QMouseEvent* e) {
     }
 }
 
-void Terrain::keyPressEvent(QKeyEvent* e) {
+void VueTerrain::keyPressEvent(QKeyEvent* e) {
   const std::vector<int> n = numeros();
   if (n.empty()) {
     QWidget::keyPressEvent(e);
@@ -326,7 +326,7 @@ void Terrain::keyPressEvent(QKeyEvent* e) {
   }
 }
 
-void Terrain::focaliser(int numero) {
+void VueTerrain::focaliser(int numero) {
   if (numero == focalise_) return;
   focalise_ = numero;
   update();
@@ -339,7 +339,7 @@ void Terrain::focaliser(int numero) {
   }
 }
 
-void Terrain::focusInEvent(QFocusEvent* e) {
+void VueTerrain::focusInEvent(QFocusEvent* e) {
   if (focalise_ == 0) {
     const std::vector<int> n = numeros();
     const int courant = composition_.courant;
@@ -351,7 +351,7 @@ void Terrain::focusInEvent(QFocusEvent* e) {
   update();
 }
 
-void Terrain::focusOutEvent(QFocusEvent* e) {
+void VueTerrain::focusOutEvent(QFocusEvent* e) {
   QWidget::focusOutEvent(e);
   update();
 }

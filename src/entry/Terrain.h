@@ -35,11 +35,11 @@ struct CompositionTerrain {
 // "GB", "LB", "DF", "MT", "AV".
 QString codeLigne(int ligne);
 
-class Terrain : public QWidget {
+class VueTerrain : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Terrain(QWidget* parent = nullptr);
+  explicit VueTerrain(QWidget* parent = nullptr);
 
   void afficher(const CompositionTerrain& composition);
   const CompositionTerrain& composition() const { return composition_; }

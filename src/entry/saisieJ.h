@@ -26,7 +26,7 @@ namespace zbk {
 
 class ChampNom;
 class TableauSaisie;
-class Terrain;
+class VueTerrain;
 
 class TSaisieMatch : public QWidget {
   Q_OBJECT
@@ -182,7 +182,7 @@ class TSaisieMatch : public QWidget {
   QLabel* NAvLB;
   std::array<QLineEdit*, NbLignes> QAv{};  // QAvGB … QAvAV
   TableauSaisie* TableauEquipe;
-  Terrain* TerrainSaisie;
+  VueTerrain* TerrainSaisie;
   QLabel* Allocation;
   QLabel* SommeAv;
 };

@@ -29,19 +29,19 @@ CompositionTerrain composition() {
 }
 
 struct TerrainMontre : ::testing::Test {
-  Terrain terrain;
+  VueTerrain terrain;
   TerrainMontre() {
     terrain.resize(406, 300);
     terrain.afficher(composition());
     terrain.show();
   }
-  const Terrain::Place* placeDe(int numero) {
+  const VueTerrain::Place* placeDe(int numero) {
     places = terrain.places();
     for (const auto& p : places)
       if (p.joueur && p.joueur->numero == numero) return &p;
     return nullptr;
   }
-  std::vector<Terrain::Place> places;
+  std::vector<VueTerrain::Place> places;
 };
 
 }  // namespace
@@ -64,7 +64,7 @@ TEST_F(TerrainMontre, EachLineStandsInItsBandWithItsTotal) {
 }
 
 TEST_F(TerrainMontre, AClickOnANameAsksForItsSlotAndTheKeyboardToo) {
-  QSignalSpy demandes(&terrain, &Terrain::placeChoisie);
+  QSignalSpy demandes(&terrain, &VueTerrain::placeChoisie);
   QTest::mouseClick(&terrain, Qt::LeftButton, {}, placeDe(6)->rect.center());
   // A total is no footballer.
   const auto p = terrain.places();
@@ -100,7 +100,7 @@ TEST_F(TerrainMontre, AScreenReaderGetsEachFootballerAndEachTotal) {
                                "AV : Benoît Charrier, niveau 7, numéro 9", "Total AV : 9"}));
 
   // Its action goes to the slot, as a click does.
-  QSignalSpy demandes(&terrain, &Terrain::placeChoisie);
+  QSignalSpy demandes(&terrain, &VueTerrain::placeChoisie);
   QAccessibleActionInterface* action = moi->child(2)->actionInterface();
   ASSERT_TRUE(action);
   action->doAction(QAccessibleActionInterface::pressAction());
