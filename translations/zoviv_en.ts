@@ -798,6 +798,26 @@ The file's path is copied to the clipboard, to attach it to a message:
         <source>La saisie en cours sera perdue. Fermer quand même ?</source>
         <translation>The entry in progress will be lost. Close anyway?</translation>
     </message>
+    <message>
+        <source>6 points exactement</source>
+        <translation>exactly 6 points</translation>
+    </message>
+    <message>
+        <source>10 points au plus</source>
+        <translation>at most 10 points</translation>
+    </message>
+    <message>
+        <source>%1 points au plus</source>
+        <translation>at most %1 points</translation>
+    </message>
+    <message>
+        <source>Total : %1</source>
+        <translation>Total: %1</translation>
+    </message>
+    <message>
+        <source>Total : ?</source>
+        <translation>Total: ?</translation>
+    </message>
 </context>
 <context>
     <name>zbk::TVisuaJournee</name>

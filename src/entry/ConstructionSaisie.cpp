@@ -213,13 +213,12 @@ void TSaisieMatch::construirePanneau() {
 }
 
 // Home or away, the offside style, the position, the name, the step
-// buttons, the points, the board, and round again.
+// buttons, the points, the board, and round again (the pitch is clicked).
 void TSaisieMatch::ordreTabulation() {
-  QWidget* const ordre[] = {BoutonDom,    BoutonExt, BoutonHJOui, BoutonHJNon, BoitePosition,
-                            QNomJoueur,   JSuivant,  BoutonPeno,  BoutonSuite, JPrecedent,
-                            QAv[GB],      QAv[LB],   QAv[DF],     QAv[MT],     QAv[AV],
-                            BFin,         BOui,      BNon,        BPrecedent,  TableauEquipe,
-                            TerrainSaisie};
+  QWidget* const ordre[] = {BoutonDom,  BoutonExt, BoutonHJOui, BoutonHJNon, BoitePosition,
+                            QNomJoueur, JSuivant,  BoutonPeno,  BoutonSuite, JPrecedent,
+                            QAv[GB],    QAv[LB],   QAv[DF],     QAv[MT],     QAv[AV],
+                            BFin,       BOui,      BNon,        BPrecedent,  TableauEquipe};
   for (std::size_t k = 1; k < std::size(ordre); ++k) setTabOrder(ordre[k - 1], ordre[k]);
 }
 

@@ -174,7 +174,9 @@ VueTerrain::VueTerrain(QWidget* parent) : QWidget(parent) {
   (void)installee;
   setObjectName(QStringLiteral("Terrain"));
   setAccessibleName(QStringLiteral("Terrain"));
-  setFocusPolicy(Qt::StrongFocus);
+  // Reached by a click, not by Tab: the board beside it already takes the
+  // keyboard to every slot, and Tab stays the round of the design's controls.
+  setFocusPolicy(Qt::ClickFocus);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

@@ -191,11 +191,10 @@ void TSaisieMatch::afficherAllocation() {
   const EtatSaisie& e = etat();
   QString allocation;
   switch (e.question) {
-    case Question::Domicile: allocation = QStringLiteral("6 points exactement"); break;
-    case Question::JeuDur: allocation = QStringLiteral("10 points au plus"); break;
+    case Question::Domicile: allocation = tr("6 points exactement"); break;
+    case Question::JeuDur: allocation = tr("10 points au plus"); break;
     case Question::Motivation:
-      allocation =
-          QStringLiteral("%1 points au plus").arg(std::min<std::int32_t>(e.ptsMotivation, 7));
+      allocation = tr("%1 points au plus").arg(std::min<std::int32_t>(e.ptsMotivation, 7));
       break;
     case Question::Fin: break;
   }
@@ -210,7 +209,7 @@ void TSaisieMatch::afficherAllocation() {
       lisible = false;
     }
   }
-  ecrire(SommeAv, lisible ? QStringLiteral("Total : %1").arg(somme) : QStringLiteral("Total : ?"));
+  ecrire(SommeAv, lisible ? tr("Total : %1").arg(somme) : tr("Total : ?"));
 }
 
 // The choices stay open until "Penalty"; from then on only the chosen

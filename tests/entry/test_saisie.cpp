@@ -250,12 +250,12 @@ TEST_F(Saisie, TabOrderFollowsTheEntry) {
       ordre << w->objectName();
     w = w->nextInFocusChain();
   } while (w != p().controle("BoutonDom"));
-  EXPECT_EQ(ordre,
-            (QStringList{"BoutonDom",  "BoutonExt", "BoutonHJOui", "BoutonHJNon", "BoitePosition",
-                         "QNomJoueur", "JSuivant",  "BoutonPeno",  "BoutonSuite", "JPrecedent",
-                         "QAvGB",      "QAvLB",     "QAvDF",       "QAvMT",       "QAvAV",
-                         "BFin",       "BOui",      "BNon",        "BPrecedent",  "TableauEquipe",
-                         "Terrain"}));
+  // The pitch is not among them: a click reaches it, the board does by Tab.
+  EXPECT_EQ(ordre, (QStringList{"BoutonDom",     "BoutonExt",  "BoutonHJOui", "BoutonHJNon",
+                                "BoitePosition", "QNomJoueur", "JSuivant",    "BoutonPeno",
+                                "BoutonSuite",   "JPrecedent", "QAvGB",       "QAvLB",
+                                "QAvDF",         "QAvMT",      "QAvAV",       "BFin",
+                                "BOui",          "BNon",       "BPrecedent",  "TableauEquipe"}));
 }
 
 TEST_F(Saisie, AnEntryStartsFromAClearedRecord) {
