@@ -49,6 +49,18 @@ class Lignes {
 
 }  // namespace
 
+LibellesCsv libellesTraduits(const std::function<std::string(std::string_view)>& traduire) {
+  LibellesCsv l;
+  const auto mots = [&](auto& textes) {
+    for (std::string& t : textes) t = traduire(t);
+  };
+  mots(l.colonnesEquipe);
+  mots(l.colonnesJournee);
+  mots(l.rangs);
+  for (std::string* t : {&l.repartition, &l.disponible, &l.indisponible}) *t = traduire(*t);
+  return l;
+}
+
 std::string texteDispo(const TJoueur& joueur, const LibellesCsv& libelles) {
   if (joueur.Dispo == 1) return libelles.disponible;
   std::string s = libelles.indisponible;

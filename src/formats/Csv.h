@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ struct LibellesCsv {
   // "%1" stands for the match days out.
   std::string indisponible = "Indisponible (%1)";
 };
+
+// Every word of LibellesCsv through `traduire`, which takes and gives UTF-8.
+LibellesCsv libellesTraduits(const std::function<std::string(std::string_view)>& traduire);
 
 // "Disponible", or "Indisponible (n)" with the match days out.
 std::string texteDispo(const TJoueur& joueur, const LibellesCsv& libelles = {});

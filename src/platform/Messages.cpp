@@ -1,8 +1,12 @@
 #include "Messages.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 #include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "formats/Traduction.h"
 
 namespace zbk {
 
@@ -81,7 +85,7 @@ constexpr const char* Contexte = "zbk::Messages";
 };
 
 // The beginnings and ends around a name or a number.
-constexpr std::array Debuts{
+constexpr std::string_view Debuts[] = {
     QT_TRANSLATE_NOOP("zbk::Messages", "Ce joueur est indisponible pendant "),
     QT_TRANSLATE_NOOP("zbk::Messages", "Vous n'avez qu'un "),
     QT_TRANSLATE_NOOP("zbk::Messages", "Vous n'avez que "),
@@ -93,56 +97,24 @@ constexpr std::array Debuts{
     QT_TRANSLATE_NOOP("zbk::Messages", "Erreur E/S "),
     "'",
 };
-constexpr std::array Fins{
+constexpr std::string_view Fins[] = {
     QT_TRANSLATE_NOOP("zbk::Messages", " Matchs"),
     QT_TRANSLATE_NOOP("zbk::Messages", "!!! Corrigez!"),
     QT_TRANSLATE_NOOP("zbk::Messages", " points à attribuer"),
     QT_TRANSLATE_NOOP("zbk::Messages", "' n'est pas une valeur entière correcte"),
 };
 
-QString traduit(const QString& francais) {
-  return QCoreApplication::translate(Contexte, francais.toUtf8().constData());
-}
-
-bool connu(const QString& francais) {
-  return traduit(francais) != francais;
-}
-
-// A line: whole; else its known beginning and end around the rest; else its
-// parts either side of " : ".
-QString ligne(const QString& texte) {
-  if (texte.isEmpty() || connu(texte)) return traduit(texte);
-  QString debut, fin, milieu = texte;
-  for (const char* d : Debuts)
-    if (milieu.startsWith(QString::fromUtf8(d))) {
-      debut = traduit(QString::fromUtf8(d));
-      milieu.remove(0, QString::fromUtf8(d).size());
-      break;
-    }
-  for (const char* f : Fins)
-    if (milieu.endsWith(QString::fromUtf8(f))) {
-      fin = traduit(QString::fromUtf8(f));
-      milieu.chop(QString::fromUtf8(f).size());
-      break;
-    }
-  if (!debut.isEmpty() || !fin.isEmpty()) return debut + traduit(milieu) + fin;
-  const QString separateur = QStringLiteral(" : ");
-  if (texte.contains(separateur)) {
-    QStringList parties = texte.split(separateur);
-    for (QString& p : parties) p = ligne(p);
-    return parties.join(separateur);
-  }
-  return texte;
+std::optional<std::string> connu(std::string_view francais) {
+  const QByteArray source(francais.data(), qsizetype(francais.size()));
+  const QString t = QCoreApplication::translate(Contexte, source.constData());
+  if (t == QString::fromUtf8(source)) return std::nullopt;
+  return t.toStdString();
 }
 
 }  // namespace
 
 QString traduireMessage(std::string_view utf8) {
-  const QString texte = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-  if (connu(texte)) return traduit(texte);
-  QStringList lignes = texte.split(u'\n');
-  for (QString& l : lignes) l = ligne(l);
-  return lignes.join(u'\n');
+  return QString::fromStdString(zbk::traduireMessage(utf8, {connu, Debuts, Fins}));
 }
 
 }  // namespace zbk

@@ -31,28 +31,14 @@ namespace {
     QT_TRANSLATE_NOOP("zbk::Csv", "Indisponible (%1)"),
 };
 
-std::string traduit(const std::string& francais) {
-  return QCoreApplication::translate("zbk::Csv", francais.c_str()).toStdString();
-}
-
-template <std::size_t N>
-void traduire(std::array<std::string, N>& textes) {
-  for (std::string& t : textes) t = traduit(t);
+std::string traduit(std::string_view francais) {
+  return QCoreApplication::translate("zbk::Csv", std::string(francais).c_str()).toStdString();
 }
 
 }  // namespace
 
 const LibellesCsv& libellesCsv() {
-  static const LibellesCsv l = [] {
-    LibellesCsv l;
-    traduire(l.colonnesEquipe);
-    traduire(l.colonnesJournee);
-    traduire(l.rangs);
-    l.repartition = traduit(l.repartition);
-    l.disponible = traduit(l.disponible);
-    l.indisponible = traduit(l.indisponible);
-    return l;
-  }();
+  static const LibellesCsv l = libellesTraduits(traduit);
   return l;
 }
 

@@ -22,8 +22,11 @@ struct Execution {
 
 // `sortie` names where standard output goes; empty: a file that is read back.
 // `entree` names the file read as standard input; empty: none.
+// `environnement`: "NOM=valeur" set for the program; LANGUAGE is unset
+// otherwise, so that it speaks French whatever the machine asks for.
 inline Execution lancerCli(const std::vector<std::string>& arguments,
-                           const std::string& sortie = "", const std::string& entree = "") {
+                           const std::string& sortie = "", const std::string& entree = "",
+                           const std::vector<std::string>& environnement = {}) {
   DossierTemporaire d;
   const std::string fichierSortie = sortie.empty() ? d / "sortie" : sortie;
   const std::string fichierErreurs = d / "erreurs";
@@ -37,6 +40,8 @@ inline Execution lancerCli(const std::vector<std::string>& arguments,
     if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(127);
     const int in = ::open(entree.empty() ? "/dev/null" : entree.c_str(), O_RDONLY);
     if (in < 0 || ::dup2(in, 0) < 0) ::_exit(127);
+    ::unsetenv("LANGUAGE");
+    for (const std::string& v : environnement) ::putenv(const_cast<char*>(v.c_str()));
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }

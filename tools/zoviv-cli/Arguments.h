@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Anglais.h"
+
 namespace zbk::cli {
 
 enum class Action { Montrer, Verifier, Aide, Version };
@@ -22,6 +24,7 @@ struct Commande {
   // -0: NUL bytes separate them instead.
   std::optional<std::string_view> depuis;
   bool nul = false;
+  LangueCli langue = LangueCli::Francais;  // of the output; not from the arguments
 };
 
 // A command line that cannot be run; what() says why, in French.

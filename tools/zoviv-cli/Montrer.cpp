@@ -42,19 +42,20 @@ void charger(const std::string& nom, Document& d) {
 }
 
 // The window's caption: "Visualisation [", "Eq. Match [" or "Equipe [".
-std::string legende(const Document& d, const std::string& nom) {
+std::string legende(const Document& d, const std::string& nom, LangueCli langue) {
   const char* debut = d.genre == Genre::EquipeIni     ? "Visualisation ["
                       : d.genre == Genre::EquipeMatch ? "Eq. Match ["
                                                       : "Equipe [";
-  return debut + ligneAffichable(NomAffiche(nom)) + "]";
+  return dire(langue, debut) + ligneAffichable(NomAffiche(nom)) + "]";
 }
 
-void ecrireTexte(std::ostream& sortie, const Document& d, const std::string& nom) {
-  sortie << legende(d, nom) << "\n\n";
+void ecrireTexte(std::ostream& sortie, const Document& d, const std::string& nom,
+                 LangueCli langue) {
+  sortie << legende(d, nom, langue) << "\n\n";
   if (d.genre == Genre::EquipeIni) {
-    ecrireEquipeIniTexte(sortie, d.equipeIni);
+    ecrireEquipeIniTexte(sortie, d.equipeIni, langue);
   } else if (d.genre == Genre::EquipeMatch) {
-    ecrireEquipeMatchTexte(sortie, d.equipeMatch);
+    ecrireEquipeMatchTexte(sortie, d.equipeMatch, langue);
   } else {
     sortie << texteAffichable(d.rapport);
     if (!d.rapport.empty() && !d.rapport.ends_with('\n')) sortie << '\n';
@@ -74,9 +75,10 @@ void ecrireJson(std::ostream& sortie, const Document& d, const std::string& nom)
   sortie << '\n';
 }
 
-void ecrireEchec(std::ostream& sortie, std::ostream& erreurs, bool json, const std::string& nom,
-                 const std::string& message) {
-  if (!json) {
+void ecrireEchec(std::ostream& sortie, std::ostream& erreurs, const Commande& commande,
+                 const std::string& nom, const std::string& francais) {
+  const std::string message = dire(commande.langue, francais);
+  if (!commande.json) {
     erreurs << ligneAffichable(nom + ": " + message) << '\n';
     return;
   }
@@ -99,6 +101,7 @@ int montrer(const Commande& commande, std::ostream& sortie, std::ostream& erreur
   Nom n;
   // One for the whole batch: its two records are 23 KiB to clear.
   Document d;
+  const LibellesCsv libelles = libellesCsv(commande.langue);
   while (noms.suivant(n)) {
     const std::string& nom = n.chemin;
     d.genre = Genre::Aucun;
@@ -111,7 +114,7 @@ int montrer(const Commande& commande, std::ostream& sortie, std::ostream& erreur
         noms.parcourir(nom);
         continue;
       }
-      ecrireEchec(sortie, erreurs, commande.json, nom, e.what());
+      ecrireEchec(sortie, erreurs, commande, nom, e.what());
       statut = 1;
       continue;
     }
@@ -120,7 +123,7 @@ int montrer(const Commande& commande, std::ostream& sortie, std::ostream& erreur
       continue;
     }
     if (commande.csv && d.genre == Genre::CompteRendu) {
-      ecrireEchec(sortie, erreurs, false, nom, "un compte rendu n'a pas de forme CSV");
+      ecrireEchec(sortie, erreurs, commande, nom, "un compte rendu n'a pas de forme CSV");
       statut = 1;
       continue;
     }
@@ -128,10 +131,10 @@ int montrer(const Commande& commande, std::ostream& sortie, std::ostream& erreur
     if (!premier) sortie << (commande.csv ? "\r\n" : "\n");
     premier = false;
     if (commande.csv)
-      sortie << (d.genre == Genre::EquipeIni ? csvEquipe(d.equipeIni)
-                                             : csvEquipeMatch(d.equipeMatch));
+      sortie << (d.genre == Genre::EquipeIni ? csvEquipe(d.equipeIni, libelles)
+                                             : csvEquipeMatch(d.equipeMatch, libelles));
     else
-      ecrireTexte(sortie, d, nom);
+      ecrireTexte(sortie, d, nom, commande.langue);
   }
   return statut;
 }

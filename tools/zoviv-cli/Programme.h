@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "Anglais.h"
+
 namespace zbk::cli {
 
 inline constexpr int StatutOK = 0;
@@ -13,6 +15,6 @@ inline constexpr int StatutUsage = 2;     // the command line cannot be run
 
 // `arguments` excludes the program's name.
 int executer(std::span<const std::string_view> arguments, std::ostream& sortie,
-             std::ostream& erreurs);
+             std::ostream& erreurs, LangueCli langue = LangueCli::Francais);
 
 }  // namespace zbk::cli

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Anglais.h"
 #include "rules/Controle.h"
 
 namespace zbk::cli {
@@ -11,7 +12,7 @@ namespace zbk::cli {
 using zbk::Probleme;
 using zbk::verifierOrdres;
 
-// "Joueur N : " and the message, or the message alone.
-std::string texteProbleme(const Probleme& p);
+// "Joueur N : " and the message, or the message alone; in English "Player N: ".
+std::string texteProbleme(const Probleme& p, LangueCli langue = LangueCli::Francais);
 
 }  // namespace zbk::cli

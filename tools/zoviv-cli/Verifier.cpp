@@ -45,15 +45,15 @@ Verdict verifierFichier(const std::string& nom, const TEquipeIni* equipe) {
 }
 
 void rapporterTexte(std::ostream& sortie, const std::string& nom,
-                    const std::vector<Probleme>& problemes) {
+                    const std::vector<Probleme>& problemes, LangueCli langue) {
   // Each line whole, in one write.
   const std::string fichier = ligneAffichable(nom) + ": ";
   if (problemes.empty()) sortie << fichier + "OK\n";
-  for (const Probleme& p : problemes) sortie << fichier + texteProbleme(p) + '\n';
+  for (const Probleme& p : problemes) sortie << fichier + texteProbleme(p, langue) + '\n';
 }
 
 void rapporterJson(std::ostream& sortie, const std::string& nom,
-                   const std::vector<Probleme>& problemes) {
+                   const std::vector<Probleme>& problemes, LangueCli langue) {
   EcrivainJson json(sortie);
   json.debutObjet().cle("fichier").texte(nom).cle("ok").booleen(problemes.empty());
   json.cle("problemes").debutTableau();
@@ -63,18 +63,18 @@ void rapporterJson(std::ostream& sortie, const std::string& nom,
       json.nombre(p.joueur);
     else
       json.nul();
-    json.cle("message").texte(p.message).finObjet();
+    json.cle("message").texte(dire(langue, p.message)).finObjet();
   }
   json.finTableau().finObjet();
   sortie << '\n';
 }
 
-void rapporter(std::ostream& sortie, bool json, const std::string& nom,
+void rapporter(std::ostream& sortie, const Commande& commande, const std::string& nom,
                const std::vector<Probleme>& problemes) {
-  if (json)
-    rapporterJson(sortie, nom, problemes);
+  if (commande.json)
+    rapporterJson(sortie, nom, problemes, commande.langue);
   else
-    rapporterTexte(sortie, nom, problemes);
+    rapporterTexte(sortie, nom, problemes, commande.langue);
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ int verifier(const Commande& commande, std::ostream& sortie) {
       LitEquipeIni(nom, equipe.emplace());
     } catch (const Erreur& e) {
       // Without the team nothing can be checked against it.
-      rapporter(sortie, commande.json, nom, {{0, e.what()}});
+      rapporter(sortie, commande, nom, {{0, e.what()}});
       return 1;
     }
   }
@@ -97,7 +97,7 @@ int verifier(const Commande& commande, std::ostream& sortie) {
   Nom nom;
   while (noms.suivant(nom)) {
     if (!nom.erreur.empty()) {
-      rapporter(sortie, commande.json, nom.chemin, {{0, nom.erreur}});
+      rapporter(sortie, commande, nom.chemin, {{0, nom.erreur}});
       statut = 1;
       continue;
     }
@@ -106,7 +106,7 @@ int verifier(const Commande& commande, std::ostream& sortie) {
       noms.parcourir(nom.chemin);
       continue;
     }
-    rapporter(sortie, commande.json, nom.chemin, v.problemes);
+    rapporter(sortie, commande, nom.chemin, v.problemes);
     if (!v.problemes.empty()) statut = 1;
   }
   return statut;
