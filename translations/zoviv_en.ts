@@ -1,6 +1,17 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>zbk::Affichage</name>
+    <message>
+        <source>zoviv : aucun affichage graphique disponible (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).</source>
+        <translation>zoviv: no graphical display available (neither DISPLAY nor WAYLAND_DISPLAY is set).</translation>
+    </message>
+    <message>
+        <source>zoviv : l'affichage graphique %1 ne répond pas.</source>
+        <translation>zoviv: the graphical display %1 does not answer.</translation>
+    </message>
+</context>
+<context>
     <name>zbk::Courriel</name>
     <message>
         <source>le programme %1 est introuvable</source>
@@ -132,6 +143,51 @@ The file's path is copied to the clipboard, to attach it to a message:
     <message>
         <source>Indisponible (%1)</source>
         <translation>Unavailable (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>zbk::LigneCommande</name>
+    <message>
+        <source>Usage : zoviv [--nouvelle-fenetre] [FICHIER...]
+Ouvre chaque FICHIER dans sa fenêtre : fichier d'équipe (.zbki, .zbi),
+fichier d'ordres (.ord, .zbk) ou compte rendu de match (.cr).
+Si zoviv tourne déjà, les fichiers lui sont passés et il passe au premier plan.
+
+  --nouvelle-fenetre  démarre un programme séparé même si zoviv tourne déjà.
+  -h, --help          affiche cette aide.
+  -v, --version       affiche la version.
+  --                  les arguments suivants sont des noms de fichiers.
+Un argument est pris pour un nom de fichier quand un fichier de ce nom existe.
+
+Statut : 0 fin normale, 1 aucun affichage graphique ou sortie impossible à
+écrire, 2 ligne de commande incorrecte.
+</source>
+        <translation>Usage: zoviv [--nouvelle-fenetre] [FILE...]
+Opens each FILE in its window: team file (.zbki, .zbi),
+orders file (.ord, .zbk) or match report (.cr).
+If zoviv is already running, the files are handed to it and it comes to the front.
+
+  --nouvelle-fenetre  starts a separate program even if zoviv is already running.
+  -h, --help          shows this help.
+  -v, --version       shows the version.
+  --                  the arguments that follow are file names.
+An argument is taken for a file name when a file of that name exists.
+
+Status: 0 normal end, 1 no graphical display or output that cannot be
+written, 2 wrong command line.
+</translation>
+    </message>
+    <message>
+        <source>zoviv : écriture impossible sur la sortie</source>
+        <translation>zoviv: cannot write to the output</translation>
+    </message>
+    <message>
+        <source>zoviv : option inconnue : </source>
+        <translation>zoviv: unknown option: </translation>
+    </message>
+    <message>
+        <source>Essayez « zoviv --help » pour la liste des options.</source>
+        <translation>Try “zoviv --help” for the list of options.</translation>
     </message>
 </context>
 <context>
@@ -695,6 +751,26 @@ The file's path is copied to the clipboard, to attach it to a message:
     <message>
         <source>Version du programme : </source>
         <translation>Program version: </translation>
+    </message>
+    <message>
+        <source>Version 1.4 beta  3 ; 9/97 - 8/98</source>
+        <translation>Version 1.4 beta  3; 9/97 - 8/98</translation>
+    </message>
+    <message>
+        <source>mail : zoviv@example.org</source>
+        <translation>E-mail: zoviv@example.org</translation>
+    </message>
+    <message>
+        <source>Web : https://zoviv.example.org</source>
+        <translation>Web: https://zoviv.example.org</translation>
+    </message>
+    <message>
+        <source>mail : aide.zoviv@example.org</source>
+        <translation>E-mail: aide.zoviv@example.org</translation>
+    </message>
+    <message>
+        <source>Web : https://zoviv.example.org/aide</source>
+        <translation>Web: https://zoviv.example.org/aide</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <QCoreApplication>
+
 namespace zbk {
 
 namespace {
@@ -43,7 +45,7 @@ bool serveurXJoignable(const std::string& display) {
 
 }  // namespace
 
-std::string raisonSansAffichage() {
+std::string raisonSansAffichage(Langue langue) {
   const std::string plateforme = variable("QT_QPA_PLATFORM");
   if (!plateforme.empty() && plateforme.rfind("xcb", 0) != 0 && plateforme.rfind("wayland", 0) != 0)
     return "";
@@ -53,11 +55,23 @@ std::string raisonSansAffichage() {
                            ::stat((variable("XDG_RUNTIME_DIR") + "/" + wayland).c_str(), &st) == 0))
     return "";
   const std::string display = variable("DISPLAY");
+  constexpr const char* Contexte = "zbk::Affichage";
   if (display.empty())
-    return "zoviv : aucun affichage graphique disponible (ni DISPLAY ni WAYLAND_DISPLAY n'est "
-           "défini).";
-  if (!serveurXJoignable(display))
-    return "zoviv : l'affichage graphique " + display + " ne répond pas.";
+    return texteEn(langue, Contexte,
+                   QT_TRANSLATE_NOOP("zbk::Affichage",
+                                     "zoviv : aucun affichage graphique disponible (ni DISPLAY ni "
+                                     "WAYLAND_DISPLAY n'est défini)."))
+        .toStdString();
+  if (!serveurXJoignable(display)) {
+    // The display's name with the bytes it was given.
+    std::string raison =
+        texteEn(
+            langue, Contexte,
+            QT_TRANSLATE_NOOP("zbk::Affichage", "zoviv : l'affichage graphique %1 ne répond pas."))
+            .toStdString();
+    if (const auto p = raison.find("%1"); p != std::string::npos) raison.replace(p, 2, display);
+    return raison;
+  }
   return "";
 }
 

@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "platform/Langue.h"
+
 namespace zbk {
 
-// Empty when a display seems reachable, else one French line saying why.
-std::string raisonSansAffichage();
+// Empty when a display seems reachable, else one line saying why, in `langue`.
+std::string raisonSansAffichage(Langue langue = Langue::Francais);
 
 }  // namespace zbk

@@ -9,7 +9,10 @@ namespace zbk {
 
 namespace {
 
-const char* const TexteAide =
+constexpr const char* Contexte = "zbk::LigneCommande";
+
+const char* const TexteAide = QT_TRANSLATE_NOOP(
+    "zbk::LigneCommande",
     "Usage : zoviv [--nouvelle-fenetre] [FICHIER...]\n"
     "Ouvre chaque FICHIER dans sa fenêtre : fichier d'équipe (.zbki, .zbi),\n"
     "fichier d'ordres (.ord, .zbk) ou compte rendu de match (.cr).\n"
@@ -22,16 +25,23 @@ const char* const TexteAide =
     "Un argument est pris pour un nom de fichier quand un fichier de ce nom existe.\n"
     "\n"
     "Statut : 0 fin normale, 1 aucun affichage graphique ou sortie impossible à\n"
-    "écrire, 2 ligne de commande incorrecte.\n";
+    "écrire, 2 ligne de commande incorrecte.\n");
 
 bool ressembleAUneOption(const QString& argument) {
   return argument.size() > 1 && argument.startsWith(QLatin1Char('-'));
 }
 
+std::string texte(Langue langue, const char* source) {
+  return texteEn(langue, Contexte, source).toStdString();
+}
+
 // What could not be written (a full disk, a closed pipe) is not a success.
-int ecrit(std::ostream& sortie, std::ostream& erreurs) {
+int ecrit(std::ostream& sortie, std::ostream& erreurs, Langue langue) {
   if (sortie) return 0;
-  erreurs << "zoviv : écriture impossible sur la sortie\n" << std::flush;
+  erreurs << texte(langue, QT_TRANSLATE_NOOP("zbk::LigneCommande",
+                                             "zoviv : écriture impossible sur la sortie"))
+          << '\n'
+          << std::flush;
   return StatutEcritureImpossible;
 }
 
@@ -75,16 +85,24 @@ LigneCommande lireLigneCommande(const QStringList& arguments,
 }
 
 std::optional<int> repondreSansFenetre(const LigneCommande& ligne, std::ostream& sortie,
-                                       std::ostream& erreurs) {
+                                       std::ostream& erreurs, Langue langue) {
   switch (ligne.demande) {
     case Demande::Ouvrir: return std::nullopt;
-    case Demande::Aide: sortie << TexteAide << std::flush; return ecrit(sortie, erreurs);
+    case Demande::Aide:
+      sortie << texte(langue, TexteAide) << std::flush;
+      return ecrit(sortie, erreurs, langue);
     case Demande::Version:
       sortie << "zoviv " << VersionProgramme << std::endl;
-      return ecrit(sortie, erreurs);
+      return ecrit(sortie, erreurs, langue);
     case Demande::OptionInconnue:
-      erreurs << "zoviv : option inconnue : " << nomVersSysteme(ligne.optionInconnue).toStdString()
-              << "\nEssayez « zoviv --help » pour la liste des options.\n"
+      // The option with the bytes it was given.
+      erreurs << texte(langue,
+                       QT_TRANSLATE_NOOP("zbk::LigneCommande", "zoviv : option inconnue : "))
+              << nomVersSysteme(ligne.optionInconnue).toStdString() << '\n'
+              << texte(langue, QT_TRANSLATE_NOOP("zbk::LigneCommande",
+                                                 "Essayez « zoviv --help » pour la liste des "
+                                                 "options."))
+              << '\n'
               << std::flush;
       return StatutLigneIncorrecte;
   }

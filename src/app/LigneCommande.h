@@ -8,6 +8,8 @@
 #include <iosfwd>
 #include <optional>
 
+#include "platform/Langue.h"
+
 namespace zbk {
 
 enum class Demande { Ouvrir, Aide, Version, OptionInconnue };
@@ -31,9 +33,10 @@ LigneCommande lireLigneCommande(
     const std::function<bool(const QString&)>& existe = nullptr /* existeSurSysteme */);
 
 // The usage, the version or the mistake, written as a terminal user expects,
-// with the program's exit status; nothing when the program is to start.
+// in `langue`, with the program's exit status; nothing when the program is
+// to start.
 std::optional<int> repondreSansFenetre(const LigneCommande& ligne, std::ostream& sortie,
-                                       std::ostream& erreurs);
+                                       std::ostream& erreurs, Langue langue = Langue::Francais);
 
 inline constexpr int StatutEcritureImpossible = 1;
 inline constexpr int StatutLigneIncorrecte = 2;

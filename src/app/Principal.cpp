@@ -9,6 +9,7 @@
 #include "LigneCommande.h"
 #include "Programme.h"
 #include "platform/InstanceUnique.h"
+#include "platform/Langue.h"
 #include "zbkprinc.h"
 
 namespace zbk {
@@ -16,8 +17,9 @@ namespace zbk {
 int executer(int argc, char* argv[], const std::function<bool()>& avantCadre) {
   // --help and --version answer without a display; QApplication would abort.
   const LigneCommande ligne = lireLigneCommande(argumentsDuSysteme(argc, argv));
-  if (const auto statut = repondreSansFenetre(ligne, std::cout, std::cerr)) return *statut;
-  if (const std::string raison = raisonSansAffichage(); !raison.empty()) {
+  const Langue langue = langueDemandee();
+  if (const auto statut = repondreSansFenetre(ligne, std::cout, std::cerr, langue)) return *statut;
+  if (const std::string raison = raisonSansAffichage(langue); !raison.empty()) {
     std::fprintf(stderr, "%s\n", raison.c_str());
     return 1;
   }

@@ -19,6 +19,8 @@ std::optional<Langue> langueDe(const QString& nom) {
   return std::nullopt;
 }
 
+constexpr const char* FichierAnglais = ":/i18n/zoviv_en.qm";
+
 }  // namespace
 
 Langue langueDemandee() {
@@ -43,7 +45,7 @@ void installerLangue(QCoreApplication& application) {
   }
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
   auto* traduction = new QTranslator(&application);
-  if (traduction->load(QStringLiteral(":/i18n/zoviv_en.qm"))) {
+  if (traduction->load(QString::fromLatin1(FichierAnglais))) {
     QCoreApplication::installTranslator(traduction);
     installee = Langue::Anglais;
   }
@@ -57,6 +59,16 @@ void installerFrancais(QCoreApplication& application) {
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(traduction);
   installee = Langue::Francais;
+}
+
+QString texteEn(Langue langue, const char* contexte, const char* source) {
+  if (langue == Langue::Anglais) {
+    static QTranslator anglais;
+    static const bool charge = anglais.load(QString::fromLatin1(FichierAnglais));
+    if (charge)
+      if (QString t = anglais.translate(contexte, source); !t.isEmpty()) return t;
+  }
+  return QString::fromUtf8(source);
 }
 
 }  // namespace zbk

@@ -5,6 +5,8 @@
 // else LC_ALL, LC_MESSAGES or LANG naming en_….
 #pragma once
 
+#include <QString>
+
 class QCoreApplication;
 
 namespace zbk {
@@ -20,5 +22,10 @@ Langue langueCourante();
 // (dialog buttons, the file dialogs) in the same language.
 void installerLangue(QCoreApplication& application);
 void installerFrancais(QCoreApplication& application);
+
+// A text of the program in `langue` before any application object exists
+// (the command line's answers, the message when no display can be reached):
+// `source` itself under French, else the translation the program carries.
+QString texteEn(Langue langue, const char* contexte, const char* source);
 
 }  // namespace zbk

@@ -47,6 +47,17 @@ TEST(Affichage, ADisplayThatDoesNotAnswerIsNamed) {
   EXPECT_EQ(raisonSansAffichage(), "zoviv : l'affichage graphique :987 ne répond pas.");
 }
 
+TEST(Affichage, InEnglishTheReasonIsEnglishTheDisplayNamedAsGiven) {
+  Environnement e;
+  EXPECT_EQ(raisonSansAffichage(zbk::Langue::Anglais),
+            "zoviv: no graphical display available (neither DISPLAY nor WAYLAND_DISPLAY is set).");
+  Environnement::fixer("DISPLAY", ":987\xe9");
+  EXPECT_EQ(raisonSansAffichage(zbk::Langue::Anglais),
+            "zoviv: the graphical display :987\xe9 does not answer.");
+  EXPECT_EQ(raisonSansAffichage(zbk::Langue::Francais),
+            "zoviv : l'affichage graphique :987\xe9 ne répond pas.");
+}
+
 TEST(Affichage, AnExplicitPlatformWithoutDisplayIsLeftToQt) {
   Environnement e;
   Environnement::fixer("QT_QPA_PLATFORM", "offscreen");

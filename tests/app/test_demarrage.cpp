@@ -229,6 +229,35 @@ TEST(LigneCommande, HelpVersionAndMistakesAreAnsweredWithoutAWindow) {
   EXPECT_EQ(e.str(), "zoviv : écriture impossible sur la sortie\n");
 }
 
+TEST(LigneCommande, InEnglishTheAnswersAreEnglishAndTheOptionKeepsItsBytes) {
+  const auto repondre = [](QStringList arguments, std::ostream& sortie, std::string& erreurs) {
+    std::ostringstream e;
+    const auto statut =
+        repondreSansFenetre(lireLigneCommande(arguments, [](const QString&) { return false; }),
+                            sortie, e, Langue::Anglais);
+    erreurs = e.str();
+    return statut;
+  };
+  std::ostringstream aide;
+  std::string erreurs;
+  EXPECT_EQ(repondre({"--help"}, aide, erreurs), 0);
+  EXPECT_EQ(aide.str().rfind("Usage: zoviv [--nouvelle-fenetre] [FILE...]\n", 0), 0u) << aide.str();
+  for (const char* option : {"--nouvelle-fenetre", "-h, --help", "-v, --version", "Status: 0"})
+    EXPECT_NE(aide.str().find(option), std::string::npos) << option;
+
+  std::ostringstream rien;
+  const std::string latin1 = "--\xe9t\xe9";
+  EXPECT_EQ(repondre({nomDepuisSysteme(QByteArray::fromStdString(latin1))}, rien, erreurs),
+            StatutLigneIncorrecte);
+  EXPECT_EQ(erreurs, "zoviv: unknown option: " + latin1 +
+                         "\nTry \u201czoviv --help\u201d for the list of options.\n");
+
+  std::ostringstream pleine;
+  pleine.setstate(std::ios::badbit);
+  EXPECT_EQ(repondre({"--help"}, pleine, erreurs), StatutEcritureImpossible);
+  EXPECT_EQ(erreurs, "zoviv: cannot write to the output\n");
+}
+
 TEST(Demarrage, TheCommandLineAsTheSystemGivesIt) {
   DossierTemporaire d;
   // A path of 300 characters.

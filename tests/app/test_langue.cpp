@@ -10,8 +10,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <sstream>
 
 #include "Cadre.h"
+#include "app/Apropos.h"
+#include "app/LigneCommande.h"
 #include "entry/saisieJ.h"
 #include "examples/Exemple.h"
 #include "platform/Langue.h"
@@ -105,7 +108,7 @@ const QRegularExpression Francais(
                    "Oui|Non|OUI|NON|Niv|Nom|Buts|Dispo|Joue|joue|Veuillez|Vous|vous|Ce|ces|"
                    "Modifier|Envoyer|Imprimer|Exporter|Effacer|Répartition|Domicile|Exterieur|"
                    "Jeu Dur|Total des|Penalty :|Tireur|Niveau|Rechercher|Copier|Fermer|le|la|"
-                   "les|des|du|une?)\\b"));
+                   "les|des|du|une?|Essayez|Statut|affichage|Version du)\\b|(mail|Web) :|\\w ;"));
 
 TEquipeIni equipeAnglaise() {
   TEquipeIni e = equipeExemple();
@@ -204,6 +207,16 @@ TEST(Langue, UnderEnglishNoFrenchIsLeftInMenusButtonsAndMessages) {
     textes << textesFenetres(*f->widget());
   }
   textes << c.plateforme.messages << c.plateforme.erreurs << c.plateforme.questions;
+  // The about box; what the program answers before any window.
+  TAboutBox apropos;
+  textes << apropos.windowTitle() << textesFenetres(apropos);
+  EXPECT_EQ(apropos.findChild<QLabel*>("Label6")->text(), "E-mail: zoviv@example.org");
+  for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"--bogus"}}) {
+    std::ostringstream sortie, erreurs;
+    repondreSansFenetre(lireLigneCommande(arguments, [](const QString&) { return false; }), sortie,
+                        erreurs, langueCourante());
+    textes << QString::fromStdString(sortie.str() + erreurs.str());
+  }
   ASSERT_GE(c.plateforme.messages.size(), 2);
   ASSERT_EQ(c.plateforme.erreurs.size(), 1);
   EXPECT_TRUE(c.plateforme.erreurs[0].startsWith("This file is not an initial team file"))
