@@ -32,10 +32,11 @@ std::string finMinuscule(const std::string& nom, std::size_t n) {
 
 template <typename Record>
 void lireRecord(const std::string& nom, Record& dest,
-                Record (*lire)(std::span<const std::uint8_t, Record::Taille>)) {
-  std::array<std::uint8_t, Record::Taille> tampon{};
+                void (*lire)(std::span<const std::uint8_t, Record::Taille>, Record&)) {
+  // Not cleared: a file shorter than the record fails before it is used.
+  std::array<std::uint8_t, Record::Taille> tampon;
   lireDebutFichier(nom, tampon.data(), tampon.size());
-  dest = lire(tampon);
+  lire(tampon, dest);
 }
 
 }  // namespace
@@ -72,12 +73,12 @@ bool ChargeDocument(const std::string& nom, TEquipeIni& equipeIni, TEquipeMatch&
 }
 
 bool LitEquipeIni(const std::string& nom, TEquipeIni& equipeIni) {
-  lireRecord(nom, equipeIni, &lireEquipeIni);
+  lireRecord<TEquipeIni>(nom, equipeIni, &lireEquipeIni);
   return true;
 }
 
 bool LitEquipeMatch(const std::string& nom, TEquipeMatch& equipeMatch) {
-  lireRecord(nom, equipeMatch, &lireEquipeMatch);
+  lireRecord<TEquipeMatch>(nom, equipeMatch, &lireEquipeMatch);
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 #include "Chargeur.h"
 #include "Cp1252.h"
@@ -50,23 +51,37 @@ std::string lireCompteRendu(const std::string& chemin) {
   tropGrand();
 }
 
-std::string compteRenduEnUtf8(std::string_view octets) {
+std::string compteRenduEnUtf8(std::string octets) {
   if (!estUtf8(octets)) return cp1252VersUtf8(octets);
-  if (octets.starts_with(MarqueUtf8)) octets.remove_prefix(MarqueUtf8.size());
-  return std::string(octets);
+  if (octets.starts_with(MarqueUtf8)) octets.erase(0, MarqueUtf8.size());
+  return octets;
+}
+
+std::size_t prochaineFinDeLigne(std::string_view texte, std::size_t debut) {
+  // Eight bytes at a time: a byte equal to CR or LF is a zero byte of the
+  // word xor-ed with it.
+  constexpr std::uint64_t Uns = 0x0101010101010101U;
+  constexpr std::uint64_t Hauts = 0x8080808080808080U;
+  const auto zero = [](std::uint64_t x) { return (x - Uns) & ~x & Hauts; };
+  std::size_t pos = debut;
+  for (; texte.size() - pos >= sizeof(std::uint64_t); pos += sizeof(std::uint64_t)) {
+    std::uint64_t huit;
+    std::memcpy(&huit, texte.data() + pos, sizeof huit);
+    if (zero(huit ^ (Uns * '\r')) | zero(huit ^ (Uns * '\n'))) break;
+  }
+  while (pos < texte.size() && texte[pos] != '\r' && texte[pos] != '\n') ++pos;
+  return pos;
 }
 
 std::string finsDeLigne(std::string_view texte, std::string_view fin) {
   std::string s;
   s.reserve(texte.size() + texte.size() / 32);
-  for (std::size_t i = 0; i < texte.size(); ++i) {
-    const char c = texte[i];
-    if (c != '\r' && c != '\n') {
-      s += c;
-      continue;
-    }
+  for (std::size_t debut = 0; debut < texte.size();) {
+    const std::size_t f = prochaineFinDeLigne(texte, debut);
+    s.append(texte.data() + debut, f - debut);
+    if (f == texte.size()) break;
     s += fin;
-    if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
+    debut = f + (texte.substr(f).starts_with("\r\n") ? 2 : 1);
   }
   return s;
 }

@@ -17,7 +17,11 @@ std::string lireCompteRendu(const std::string& chemin);
 
 // UTF-8 when the bytes are valid UTF-8 (a byte-order mark dropped),
 // otherwise read as Windows-1252; the result is UTF-8.
-std::string compteRenduEnUtf8(std::string_view octets);
+std::string compteRenduEnUtf8(std::string octets);
+
+// Where the line that starts at `debut` ends: the first CR or LF from there,
+// or the end of the text.
+std::size_t prochaineFinDeLigne(std::string_view texte, std::size_t debut);
 
 // Each CR LF, lone CR and lone LF becomes `fin`; nothing else changes.
 std::string finsDeLigne(std::string_view texte, std::string_view fin);

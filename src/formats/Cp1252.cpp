@@ -15,18 +15,24 @@ constexpr std::array<char32_t, 32> Plage80{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void ajouterUtf8(std::string& s, char32_t c) {
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
+// The UTF-8 of each byte from 0x80 up, worked out once.
+struct Utf8Haut {
+  std::array<char, 3> octets{};
+  std::uint8_t longueur = 0;
+};
+
+constexpr Utf8Haut enUtf8(char32_t c) {
+  const auto octet = [](char32_t v) { return static_cast<char>(static_cast<std::uint8_t>(v)); };
+  if (c < 0x800) return {{octet(0xC0 | (c >> 6)), octet(0x80 | (c & 0x3F))}, 2};
+  return {{octet(0xE0 | (c >> 12)), octet(0x80 | ((c >> 6) & 0x3F)), octet(0x80 | (c & 0x3F))}, 3};
 }
+
+constexpr std::array<Utf8Haut, 128> HautsEnUtf8 = [] {
+  std::array<Utf8Haut, 128> t{};
+  for (std::size_t i = 0; i < t.size(); ++i)
+    t[i] = enUtf8(i < Plage80.size() ? Plage80[i] : static_cast<char32_t>(0x80 + i));
+  return t;
+}();
 
 }  // namespace
 
@@ -44,16 +50,18 @@ int versCp1252(char32_t caractere) {
 
 std::string cp1252VersUtf8(std::string_view octets) {
   std::string s;
-  s.reserve(octets.size());
+  s.reserve(octets.size() + octets.size() / 2);
+  std::size_t debut = 0;
   for (std::size_t i = 0; i < octets.size(); ++i) {
+    const auto c = static_cast<std::uint8_t>(octets[i]);
     // ASCII runs are the same in both: copied whole.
-    std::size_t j = i;
-    while (j < octets.size() && static_cast<std::uint8_t>(octets[j]) < 0x80) ++j;
-    s.append(octets.data() + i, j - i);
-    if (j == octets.size()) break;
-    ajouterUtf8(s, versUnicode(static_cast<std::uint8_t>(octets[j])));
-    i = j;
+    if (c < 0x80) continue;
+    s.append(octets.data() + debut, i - debut);
+    const Utf8Haut& u = HautsEnUtf8[c - 0x80];
+    s.append(u.octets.data(), u.longueur);
+    debut = i + 1;
   }
+  s.append(octets.data() + debut, octets.size() - debut);
   return s;
 }
 

@@ -118,20 +118,29 @@ TJoueur lireJoueur(std::span<const std::uint8_t, TJoueur::Taille> octets) {
 
 TEquipeIni lireEquipeIni(std::span<const std::uint8_t, TEquipeIni::Taille> octets) {
   TEquipeIni e;
-  Lecteur(octets).equipe(e);
+  lireEquipeIni(octets, e);
   return e;
 }
 
 TEquipeMatch lireEquipeMatch(std::span<const std::uint8_t, TEquipeMatch::Taille> octets) {
   TEquipeMatch e;
-  Lecteur l(octets);
-  l.equipe(e);
-  l.joueur(e.TireurPeno);
-  e.JoueHJ = l.octet();
-  l.bloc(e.Bourrage);
-  for (Points* p : {&e.AvDom, &e.AvMot, &e.AvJD})
-    for (auto& v : *p) v = l.entier();
+  lireEquipeMatch(octets, e);
   return e;
+}
+
+void lireEquipeIni(std::span<const std::uint8_t, TEquipeIni::Taille> octets, TEquipeIni& dest) {
+  Lecteur(octets).equipe(dest);
+}
+
+void lireEquipeMatch(std::span<const std::uint8_t, TEquipeMatch::Taille> octets,
+                     TEquipeMatch& dest) {
+  Lecteur l(octets);
+  l.equipe(dest);
+  l.joueur(dest.TireurPeno);
+  dest.JoueHJ = l.octet();
+  l.bloc(dest.Bourrage);
+  for (Points* p : {&dest.AvDom, &dest.AvMot, &dest.AvJD})
+    for (auto& v : *p) v = l.entier();
 }
 
 OctetsJoueur octets(const TJoueur& joueur) {

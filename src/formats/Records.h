@@ -92,6 +92,11 @@ using OctetsEquipeMatch = std::array<std::uint8_t, TEquipeMatch::Taille>;
 TJoueur lireJoueur(std::span<const std::uint8_t, TJoueur::Taille> octets);
 TEquipeIni lireEquipeIni(std::span<const std::uint8_t, TEquipeIni::Taille> octets);
 TEquipeMatch lireEquipeMatch(std::span<const std::uint8_t, TEquipeMatch::Taille> octets);
+// The same into a record already there, every field written: readers of a
+// season's files by the ten thousand neither clear nor copy one each time.
+void lireEquipeIni(std::span<const std::uint8_t, TEquipeIni::Taille> octets, TEquipeIni& dest);
+void lireEquipeMatch(std::span<const std::uint8_t, TEquipeMatch::Taille> octets,
+                     TEquipeMatch& dest);
 
 OctetsJoueur octets(const TJoueur& joueur);
 OctetsEquipeIni octets(const TEquipeIni& equipe);

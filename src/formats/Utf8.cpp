@@ -1,6 +1,7 @@
 #include "Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace zbk {
 
@@ -8,6 +9,12 @@ namespace {
 
 bool continuation(std::uint8_t o) {
   return (o & 0xC0) == 0x80;
+}
+
+bool huitAscii(const char* p) {
+  std::uint64_t huit;
+  std::memcpy(&huit, p, sizeof huit);
+  return (huit & 0x8080808080808080U) == 0;
 }
 
 }  // namespace
@@ -44,6 +51,10 @@ char32_t valeurSequenceUtf8(std::string_view texte, std::size_t pos, std::size_t
 
 bool estUtf8(std::string_view texte) {
   for (std::size_t pos = 0; pos < texte.size();) {
+    // Eight ASCII bytes at a time: most of a report is ASCII.
+    while (texte.size() - pos >= sizeof(std::uint64_t) && huitAscii(texte.data() + pos))
+      pos += sizeof(std::uint64_t);
+    if (pos == texte.size()) break;
     const std::size_t n = longueurSequenceUtf8(texte, pos);
     if (n == 0) return false;
     pos += n;

@@ -54,20 +54,18 @@ bool finitParCr(const QString& chemin) {
 }
 
 // Where the line that starts at `debut` ends, and where the next one starts:
-// after a CR LF, a lone CR or a lone LF.
-std::pair<std::size_t, std::size_t> finDeLigne(std::string_view texte, std::size_t debut) {
-  // Not find_first_of: it looks each byte up in the set with a call.
-  const auto fin = static_cast<std::size_t>(
-      std::find_if(texte.begin() + static_cast<std::ptrdiff_t>(debut), texte.end(),
-                   [](char c) { return c == '\r' || c == '\n'; }) -
-      texte.begin());
+// after a CR LF, a lone CR or a lone LF. The search stops at `borne`.
+std::pair<std::size_t, std::size_t> finDeLigne(std::string_view texte, std::size_t debut,
+                                               std::size_t borne = std::string_view::npos) {
+  const std::size_t fin = prochaineFinDeLigne(texte.substr(0, borne), debut);
   const bool crlf = texte.substr(fin).starts_with("\r\n");
   return {fin, fin + (crlf ? 2 : 1)};
 }
 
 bool lignesCourtes(std::string_view texte) {
   for (std::size_t debut = 0; debut <= texte.size();) {
-    const auto [fin, suivante] = finDeLigne(texte, debut);
+    // A long line is told by its first bytes, not looked at to its end.
+    const auto [fin, suivante] = finDeLigne(texte, debut, debut + LongueurMorceau + 1);
     if (fin - debut > LongueurMorceau) return false;
     debut = suivante;
   }

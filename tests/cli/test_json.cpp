@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "Json.h"
+#include "Tableau.h"
+#include "formats/Cp1252.h"
 
 using namespace zbk::cli;
 
@@ -51,4 +55,42 @@ TEST(Json, CommasSeparateMembersAndElementsAtEveryDepth) {
   json.debutObjet().finObjet().debutTableau().finTableau().nul().booleen(true).booleen(false);
   json.finTableau().cle("c").debutObjet().cle("d").texte("x").finObjet().finObjet();
   EXPECT_EQ(s.str(), R"({"a":-2147483648,"b":[{},[],null,true,false],"c":{"d":"x"}})");
+}
+
+TEST(Json, WindowsTextIsTheStringOfItsUtf8) {
+  // Every byte alone, then all of them in one text, as runs and in between.
+  std::vector<std::string> textes;
+  std::string tous;
+  for (int o = 0; o < 256; ++o) {
+    textes.emplace_back(1, static_cast<char>(o));
+    tous += "ab" + textes.back();
+  }
+  textes.push_back(tous);
+  textes.emplace_back("Ren\xE9 \"le \\ roi\" \x80\x81\x9D\x7F\x1F!");
+  for (const std::string& t : textes) {
+    std::ostringstream attendu;
+    EcrivainJson(attendu).texte(zbk::cp1252VersUtf8(t));
+    std::ostringstream obtenu;
+    EcrivainJson(obtenu).texteCp1252(t);
+    EXPECT_EQ(obtenu.str(), attendu.str()) << t;
+  }
+}
+
+TEST(Affichable, ControlsShowAsQuestionMarksAndBadBytesAsReplacements) {
+  using namespace std::string_view_literals;
+  const CasChaine cas[] = {
+      {"", ""},
+      {"Lyon", "Lyon"},
+      {"a\tb\x7F"
+       "c\x01",
+       "a?b?c?"},
+      {"\xC2\x9B"
+       "1\xC2\xA0"
+       "été €",
+       "?1\xC2\xA0"
+       "été €"},
+      {"caf\xE9 \xE2\x82 ok", "caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD ok"},
+      {"nul\0ici"sv, "nul?ici"},
+  };
+  for (const CasChaine& c : cas) EXPECT_EQ(ligneAffichable(c.entree), c.json) << c.json;
 }

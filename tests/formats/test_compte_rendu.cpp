@@ -30,9 +30,14 @@ TEST(CompteRendu, LineEndsAndEncodingAsTheReportWindowReadsThem) {
       // Windows-1252.
       {"\xEF\xBB\xBF\xE9", "ï»¿é"},
       {"nul\0ici"sv, "nul\0ici"sv},
+      // Line ends and non-ASCII bytes inside and at the edges of long runs.
+      {"01234567\r89abcdef0123456\n\r\nxyz", "01234567\n89abcdef0123456\n\nxyz"},
+      {"0123456789abcdef\xC3\xA9\r\n", "0123456789abcdefé\n"},
+      {"0123456789abcdef\xE9", "0123456789abcdefé"},
+      {"0123456789abcdefghijklm\xE9", "0123456789abcdefghijklmé"},
   };
   for (const CasCompteRendu& c : cas) {
-    EXPECT_EQ(finsDeLigne(compteRenduEnUtf8(c.octets), "\n"), c.texte) << c.texte;
+    EXPECT_EQ(finsDeLigne(compteRenduEnUtf8(std::string(c.octets)), "\n"), c.texte) << c.texte;
   }
   EXPECT_EQ(finsDeLigne("a\rb\nc\r\nd\n\r", "\r\n"), "a\r\nb\r\nc\r\nd\r\n\r\n");
 }

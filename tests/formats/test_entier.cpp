@@ -3,6 +3,7 @@
 #include "formats/Cp1252.h"
 #include "formats/Entier.h"
 #include "formats/Erreurs.h"
+#include "formats/Utf8.h"
 
 using namespace zbk;
 
@@ -55,6 +56,15 @@ TEST(Cp1252, EveryByteRoundTripsAndTheAccentsAreRight) {
   EXPECT_EQ(versCp1252(U'€'), 0x80);
   EXPECT_EQ(versCp1252(U'✔'), -1);
   EXPECT_EQ(cp1252VersUtf8("\xE9t\xE9 \x80"), "été €");
+  // Each byte's UTF-8 is one well-formed character, its own, runs around it kept.
+  for (int o = 0; o < 256; ++o) {
+    const std::string utf8 = cp1252VersUtf8(std::string{'a', static_cast<char>(o), 'b'});
+    const std::string_view c = std::string_view(utf8).substr(1, utf8.size() - 2);
+    ASSERT_EQ(longueurSequenceUtf8(c, 0), c.size()) << o;
+    EXPECT_EQ(valeurSequenceUtf8(c, 0, c.size()), versUnicode(static_cast<std::uint8_t>(o))) << o;
+    EXPECT_EQ(utf8.front(), 'a');
+    EXPECT_EQ(utf8.back(), 'b');
+  }
 }
 
 TEST(Cp1252, FromUtf8EveryInvalidByteIsOneQuestionMarkAndNothingAfterItIsLost) {

@@ -1,14 +1,22 @@
 #include "JsonDocument.h"
 
-#include "formats/Cp1252.h"
+#include <array>
+#include <utility>
+
 #include "formats/Repartition.h"
 
 namespace zbk::cli {
 
 namespace {
 
-void texte(EcrivainJson& json, const char* cle, const ShortString& valeur) {
-  json.cle(cle).texte(cp1252VersUtf8(valeur.vue()));
+template <std::size_t... L>
+consteval std::array<Cle, sizeof...(L)> clesLigne(std::index_sequence<L...>) {
+  return {Cle(CodesLigne[L])...};
+}
+constexpr auto ClesLigne = clesLigne(std::make_index_sequence<NbLignes>());
+
+void texte(EcrivainJson& json, Cle cle, const ShortString& valeur) {
+  json.cle(cle).texteCp1252(valeur.vue());
 }
 
 void joueurComplet(EcrivainJson& json, const TJoueur& j) {
@@ -33,10 +41,10 @@ void joueurComplet(EcrivainJson& json, const TJoueur& j) {
 // One member per line of the pitch, keyed by its code; GB and LB can be left
 // out where the sheet has no cell for them.
 template <typename Valeurs>
-void parLigne(EcrivainJson& json, const char* cle, const Valeurs& valeurs, bool avecGBLB = true) {
+void parLigne(EcrivainJson& json, Cle cle, const Valeurs& valeurs, bool avecGBLB = true) {
   json.cle(cle).debutObjet();
   for (int l = avecGBLB ? GB : DF; l < NbLignes; ++l)
-    json.cle(CodesLigne[static_cast<std::size_t>(l)]).nombre(valeurs[static_cast<std::size_t>(l)]);
+    json.cle(ClesLigne[static_cast<std::size_t>(l)]).nombre(valeurs[static_cast<std::size_t>(l)]);
   json.finObjet();
 }
 

@@ -55,23 +55,29 @@ std::string affichable(const std::string& cp1252) {
 
 std::string ligneAffichable(std::string_view utf8) {
   std::string ligne;
+  ligne.reserve(utf8.size());
+  // Runs of characters that show as they are are copied whole.
+  std::size_t debut = 0;
   for (std::size_t pos = 0; pos < utf8.size();) {
-    const std::size_t n = longueurSequenceUtf8(utf8, pos);
     const auto c = static_cast<std::uint8_t>(utf8[pos]);
-    if (n == 0) {
-      ligne += "\xEF\xBF\xBD";  // U+FFFD REPLACEMENT CHARACTER
+    if (c >= 0x20 && c < 0x7F) {
       ++pos;
       continue;
     }
+    const std::size_t n = c < 0x80 ? 1 : longueurSequenceUtf8(utf8, pos);
     // C0 and DEL, or C1 (U+0080 to U+009F: C2 80 to C2 9F).
-    const bool controle = n == 1 ? c < 0x20 || c == 0x7F
-                                 : c == 0xC2 && static_cast<std::uint8_t>(utf8[pos + 1]) < 0xA0;
-    if (controle)
-      ligne += '?';
-    else
-      ligne += utf8.substr(pos, n);
-    pos += n;
+    const bool controle =
+        n == 1 || (n == 2 && c == 0xC2 && static_cast<std::uint8_t>(utf8[pos + 1]) < 0xA0);
+    if (n > 1 && !controle) {
+      pos += n;
+      continue;
+    }
+    ligne.append(utf8.data() + debut, pos - debut);
+    ligne += n == 0 ? "\xEF\xBF\xBD" : "?";  // U+FFFD REPLACEMENT CHARACTER
+    pos += n == 0 ? 1 : n;
+    debut = pos;
   }
+  ligne.append(utf8.data() + debut, utf8.size() - debut);
   return ligne;
 }
 

@@ -25,7 +25,8 @@ struct Verdict {
   bool illisible = false;  // the file itself could not be taken as orders
 };
 
-Verdict verifierFichier(const std::string& nom, const TEquipeIni* equipe) {
+// `ordres`: room for the file's record, one for the whole batch.
+Verdict verifierFichier(const std::string& nom, const TEquipeIni* equipe, TEquipeMatch& ordres) {
   OctetsEquipeMatch image;
   std::uint64_t reste = 0;
   try {
@@ -34,7 +35,8 @@ Verdict verifierFichier(const std::string& nom, const TEquipeIni* equipe) {
   } catch (const Erreur& e) {
     return {{{0, e.what()}}, true};
   }
-  Verdict v{verifierOrdres(lireEquipeMatch(image), equipe)};
+  lireEquipeMatch(image, ordres);
+  Verdict v{verifierOrdres(ordres, equipe)};
   // The program reads the first record alone; what follows may be another
   // file's bytes, which the manager would want to know.
   if (reste > 0)
@@ -95,13 +97,14 @@ int verifier(const Commande& commande, std::ostream& sortie) {
   int statut = 0;
   Noms noms(commande, Selection::Ordres);
   Nom nom;
+  TEquipeMatch ordres;
   while (noms.suivant(nom)) {
     if (!nom.erreur.empty()) {
       rapporter(sortie, commande, nom.chemin, {{0, nom.erreur}});
       statut = 1;
       continue;
     }
-    const Verdict v = verifierFichier(nom.chemin, equipe ? &*equipe : nullptr);
+    const Verdict v = verifierFichier(nom.chemin, equipe ? &*equipe : nullptr, ordres);
     if (v.illisible && nom.donne && estDossier(nom.chemin)) {
       noms.parcourir(nom.chemin);
       continue;
