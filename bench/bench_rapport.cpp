@@ -10,8 +10,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "views/CRLect.h"
 
@@ -130,6 +132,60 @@ BENCHMARK_CAPTURE(Ouvrir, seize_Mio_une_ligne, UneLigne)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK_CAPTURE(Ouvrir, ordinaire_400_lignes, Ordinaire)->Unit(benchmark::kMillisecond);
+
+// The 16 MiB one-line report against its floor, in turn, pair after pair:
+// a plain QPlainTextEdit given the same bytes read from the file, decoded
+// and cut into lines of 4,096 bytes, shown until painted. Processor time of
+// each; the ratio pair by pair (minimum and median).
+double ouvrirPlancher(const std::string& nom) {
+  const double debut = processeurNs();
+  QPlainTextEdit memo;
+  Peinture peinture(memo.viewport());
+  memo.show();
+  std::ifstream f(nom, std::ios::binary);
+  const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::string lignes;
+  lignes.reserve(octets.size() + octets.size() / 4096 + 1);
+  for (std::size_t pos = 0; pos < octets.size(); pos += 4096) {
+    if (pos > 0) lignes += '\n';
+    lignes.append(octets, pos, 4096);
+  }
+  memo.setPlainText(QString::fromUtf8(lignes));
+  peinture.attendre();
+  return (processeurNs() - debut) / 1e6;
+}
+
+double ouvrirRapport(const std::string& nom) {
+  const double debut = processeurNs();
+  zbk::TCR fenetre;
+  Peinture peinture(zone(fenetre));
+  fenetre.show();
+  fenetre.Charge(QString::fromStdString(nom));
+  peinture.attendre();
+  return (processeurNs() - debut) / 1e6;
+}
+
+void ContrePlancher(benchmark::State& etat) {
+  std::vector<double> rapport, plancher, rapports;
+  for (auto _ : etat) {
+    // Each side first every other pair.
+    const bool rapportDabord = rapports.size() % 2 == 0;
+    const double a = rapportDabord ? ouvrirRapport(UneLigne) : ouvrirPlancher(UneLigne);
+    const double b = rapportDabord ? ouvrirPlancher(UneLigne) : ouvrirRapport(UneLigne);
+    rapport.push_back(rapportDabord ? a : b);
+    plancher.push_back(rapportDabord ? b : a);
+    rapports.push_back(rapport.back() / plancher.back());
+  }
+  const auto mediane = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  etat.counters["rapport_cpu_ms"] = mediane(rapport);
+  etat.counters["plancher_cpu_ms"] = mediane(plancher);
+  etat.counters["rapport_sur_plancher"] = mediane(rapports);
+  etat.counters["rapport_sur_plancher_min"] = *std::min_element(rapports.begin(), rapports.end());
+}
+BENCHMARK(ContrePlancher)->Unit(benchmark::kMillisecond)->Iterations(21);
 
 // One resize until repainted, through widths narrow and wide; the longest
 // wait is what a user feels.
