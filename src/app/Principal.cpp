@@ -23,11 +23,12 @@ int executer(int argc, char* argv[], const std::function<bool()>& avantCadre) {
     std::fprintf(stderr, "%s\n", raison.c_str());
     return 1;
   }
-  QApplication app(argc, argv);
-  preparerProgramme(app);
-  // One program per session: a later start hands its files over and ends.
+  // One program per session: a later start hands its files over and ends,
+  // before it builds anything of a GUI.
   InstanceUnique instance;
   if (!ligne.nouvelleFenetre && instance.confierOuDevenir(cheminsAbsolus(ligne.fichiers))) return 0;
+  QApplication app(argc, argv);
+  preparerProgramme(app);
   if (avantCadre && !avantCadre()) return 2;
   Tfenzbk fenzbk(ligne.fichiers);
   accueillir(instance, fenzbk);

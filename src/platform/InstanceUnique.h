@@ -1,11 +1,16 @@
 // One program per user session: a second start hands its files to the
 // program already running, over a local socket in the user's runtime folder.
+// Both ends work before any QApplication exists: a start that hands over
+// never builds a GUI.
 #pragma once
 
 #include <QObject>
 #include <QStringList>
+#include <memory>
 
-class QLocalServer;
+namespace zbk::instance {
+class Guichet;
+}
 
 namespace zbk {
 
@@ -33,10 +38,8 @@ class InstanceUnique : public QObject {
   void fichiersRecus(const QStringList& fichiers);
 
  private:
-  void accepter();
-  QLocalServer* serveur_ = nullptr;
+  std::unique_ptr<instance::Guichet> guichet_;
   bool autreMuet_ = false;
-  unsigned long inode_ = 0;  // of the socket's file this program made
 };
 
 // File arguments made absolute against the folder they were given in, so

@@ -130,6 +130,19 @@ TEST(Icones, TheProgramAndItsWindowsNeverLoadQtSvg) {
   EXPECT_EQ(cartes.find("libqsvg"), std::string::npos);  // the image and icon plugins
 }
 
+// The single instance talks through the system's own sockets: the program
+// loads no Qt Network (nor the Kerberos and proxy libraries it brings).
+TEST(Icones, TheProgramNeverLoadsQtNetwork) {
+  {
+    Cadre cadre;
+    cadre.fenetre.show();
+    traiterEvenements();
+  }
+  const std::string cartes = bibliothequesChargees();
+  ASSERT_NE(cartes.find("libQt6Widgets"), std::string::npos);
+  EXPECT_EQ(cartes.find("libQt6Network"), std::string::npos);
+}
+
 // The program claims the PNG format for reading only: pictures are still
 // written as PNG, and read back the same.
 TEST(Icones, PngFilesAreStillWrittenAndReadBack) {
