@@ -42,6 +42,8 @@ class Pages {
   // Where the next thing goes, and the room left under it.
   int y() const { return y_; }
   int reste() const { return taille_.height() - y_; }
+  // Nothing drawn on this page yet but its caption.
+  bool neuve() const { return y_ == debutPage_; }
   void avancer(int dy) { y_ += dy; }
   void suivante() {
     device_.newPage();
@@ -62,7 +64,7 @@ class Pages {
                 QString::number(numero_));
     p_.drawLine(0, h + 2, largeur(), h + 2);
     p_.restore();
-    y_ = h + 2 * Interligne;
+    y_ = debutPage_ = h + 2 * Interligne;
   }
 
   QPagedPaintDevice& device_;
@@ -70,6 +72,7 @@ class Pages {
   QString legende_;
   QSize taille_;
   int y_ = 0;
+  int debutPage_ = 0;
   int numero_ = 0;
 };
 
@@ -103,12 +106,15 @@ void dessinerEtiquette(QPainter& p, const QLabel& l, QPoint ou) {
   p.restore();
 }
 
-// The rows that fit on each page, the titles over each part.
+// The rows that fit on each page, the titles over each part. On a page too
+// small for the titles and one row, one row all the same, cut at the page's
+// edge: more pages would be no larger.
 void dessinerTableau(Pages& pages, const TableauDessin& t, int x, int& decalage) {
   const int n = t.nombreRangees();
   for (int premiere = 0; premiere < n;) {
     int fin = premiere;
     while (fin < n && t.hauteur(premiere, fin + 1) <= pages.reste()) ++fin;
+    if (fin == premiere && pages.neuve()) fin = premiere + 1;
     if (fin == premiere) {
       pages.suivante();
       decalage = pages.y();

@@ -114,6 +114,8 @@ TEST_F(Partage, TheMatchTeamSheetPrintsItsElevenAndItsPointsGrid) {
   for (int i = 0; i < NbTitulaires; ++i)
     EXPECT_TRUE(texte.contains(QString::fromUtf8(cp1252VersUtf8(m.Joueur[i].Nom.texte()))))
         << i << texte.toStdString();
+  // A row a page at most: the caption, the titles and the row.
+  EXPECT_LE(texte.count(QLatin1Char('\f')), NbEffectif + 4);
   EXPECT_TRUE(texte.contains("Penalty : Benoît Charrier"));
   EXPECT_TRUE(texte.contains("Joue le HJ"));
   EXPECT_TRUE(texte.contains("Répartition des Points"));
@@ -133,6 +135,78 @@ TEST_F(Partage, AReportGoesOnPagesEachHeadedByItsCaption) {
   EXPECT_TRUE(texte.contains("Minute 300 "));
   // A line longer than the page wraps: nothing of it is lost.
   EXPECT_TRUE(texte.contains("fin-de-la-longue-ligne"));
+}
+
+TEST_F(Partage, ASheetLongerThanThePageGoesOnWithItsColumnTitlesRepeated) {
+  // Small paper chosen in the print dialog, landscape: a sheet's table no
+  // longer fits one page.
+  c.plateforme.orientation = QPageLayout::Landscape;
+  const TEquipeIni e = equipeExemple();
+  const TEquipeMatch m = ordresExemple();
+  QStringList effectif, onze;
+  for (int i = 1; i <= NbEffectif; ++i)
+    if (!e.emplacement(i).Nom.vide())
+      effectif << QString::fromUtf8(cp1252VersUtf8(e.emplacement(i).Nom.texte()));
+  for (int i = 0; i < NbTitulaires; ++i)
+    onze << QString::fromUtf8(cp1252VersUtf8(m.Joueur[i].Nom.texte()));
+  struct Cas {
+    const char* commande;
+    QString fichier;
+    QPageSize::PageSizeId papier;
+    QString legende;
+    QStringList noms;
+    QRegularExpression titres;
+  };
+  const Cas cas[] = {
+      {"OuvrirEquipeIni1", equipe, QPageSize::A6, "Visualisation [zoviv.zbki]", effectif,
+       QRegularExpression("Pos\\.\\s+Nom\\s+Niv\\.\\s+Age\\s+Buts\\s+PD\\s+Dispo\\s+Match")},
+      {"OuvrirEquipeMatch1", ordres, QPageSize::A7, "Eq. Match [j12.ord]", onze,
+       QRegularExpression("Pos\\.\\s+Nom\\s+Niv\\.")},
+  };
+  for (const Cas& k : cas) {
+    c.plateforme.papier = QPageSize(k.papier);
+    ouvrir(k.commande, k.fichier);
+    const QString pdf = QString::fromStdString(c.dossier / "long.pdf");
+    c.plateforme.impressions = {pdf};
+    declencher("Imprimer1");
+    const QStringList pages = texteDuPdf(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2) << k.commande;
+    int page = 0;
+    qsizetype avant = -1;
+    for (const QString& nom : k.noms) {
+      // Each name once, in the order of the rows, whatever page it is on.
+      const QString tout = pages.join(QLatin1Char('\f'));
+      EXPECT_EQ(tout.count(nom), 1) << nom.toStdString();
+      EXPECT_GT(tout.indexOf(nom), avant) << nom.toStdString();
+      avant = tout.indexOf(nom);
+      while (page < pages.size() && !pages[page].contains(nom)) ++page;
+    }
+    // The page of the last row is not the first, and its rows stand under
+    // the column titles again.
+    ASSERT_LT(page, pages.size());
+    EXPECT_GT(page, 0) << k.commande << pages.join("\n=====\n").toStdString();
+    EXPECT_TRUE(pages[page].contains(k.titres)) << pages[page].toStdString();
+    for (int n = 0; n < pages.size(); ++n)
+      EXPECT_TRUE(pages[n].trimmed().startsWith(k.legende + "  ") &&
+                  pages[n].contains(QRegularExpression(QStringLiteral("\\s%1\\n").arg(n + 1))))
+          << n << pages[n].toStdString();
+    c.fenetre.zone()->closeAllSubWindows();
+    traiterEvenements();
+  }
+}
+
+TEST_F(Partage, PaperTooSmallForTheTitlesAndARowStillEnds) {
+  // Before, a table looked for room on new page after new page, for ever.
+  c.plateforme.papier = QPageSize(QSizeF(210, 45), QPageSize::Millimeter);
+  ouvrir("OuvrirEquipeIni1", equipe);
+  const QString pdf = QString::fromStdString(c.dossier / "petit.pdf");
+  c.plateforme.impressions = {pdf};
+  declencher("Imprimer1");
+  const QString texte = texteDuPdf(pdf);
+  const TEquipeIni e = equipeExemple();
+  for (int i = 1; i <= NbEffectif; ++i)
+    EXPECT_TRUE(texte.contains(QString::fromUtf8(cp1252VersUtf8(e.emplacement(i).Nom.texte()))))
+        << i << texte.toStdString();
 }
 
 TEST_F(Partage, ACancelledDialogWritesNothingAndAFailedWriteIsTold) {

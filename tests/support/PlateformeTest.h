@@ -55,6 +55,9 @@ class PlateformeTest : public Plateforme {
   // it is cancelled.
   QStringList titresImpression;
   std::deque<QString> impressions;
+  // The paper chosen in the print dialog: A4 portrait unless a test says.
+  QPageSize papier{QPageSize::A4};
+  QPageLayout::Orientation orientation = QPageLayout::Portrait;
 
   QString demanderOuverture(QWidget*, const QString& filtre, const QString& dossier) override {
     demandesOuverture.push_back({filtre, dossier, QString()});
@@ -87,8 +90,8 @@ class PlateformeTest : public Plateforme {
     const QString pdf = prendre(impressions, QString());
     if (pdf.isEmpty()) return false;
     QPdfWriter pages(pdf);
-    pages.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                    QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    pages.setPageLayout(
+        QPageLayout(papier, orientation, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
     dessiner(pages);
     return true;
   }
