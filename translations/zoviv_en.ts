@@ -492,6 +492,18 @@ written, 2 wrong command line.
         <source>Opération annulée</source>
         <translation>Operation cancelled</translation>
     </message>
+    <message>
+        <source>Joueurs retirés de la composition :</source>
+        <translation>Players removed from the line-up:</translation>
+    </message>
+    <message>
+        <source>Points retirés de la composition :</source>
+        <translation>Points removed from the line-up:</translation>
+    </message>
+    <message>
+        <source>n'est plus dans l'équipe</source>
+        <translation>is no longer in the team</translation>
+    </message>
 </context>
 <context>
     <name>zbk::ModeleEquipe</name>
@@ -1221,6 +1233,14 @@ written, 2 wrong command line.
 … et %1 autres</source>
         <translation>
 … and %1 more</translation>
+    </message>
+    <message>
+        <source>Saisie depuis des Ordres…</source>
+        <translation>Entry from Orders…</translation>
+    </message>
+    <message>
+        <source>Reprendre la composition des ordres %1 du %2 ?</source>
+        <translation>Take up the line-up of the orders %1 of %2?</translation>
     </message>
 </context>
 <context>

@@ -72,7 +72,7 @@ QStringList equipesDesOrdres(const std::string& nomEquipe,
 
 // Listed by their bytes: QDir loses those of a Latin-1 name, and the file
 // could no longer be read.
-std::vector<FichierEquipe> fichiersEquipe(const QString& dossier) {
+QStringList fichiersDuGenre(const QString& dossier, Genre genre) {
   namespace fs = std::filesystem;
   const QString absolu = QFileInfo(dossier).absoluteFilePath();
   QStringList noms;
@@ -80,19 +80,23 @@ std::vector<FichierEquipe> fichiersEquipe(const QString& dossier) {
   for (fs::directory_iterator it(cheminSysteme(absolu), erreur), fin; !erreur && it != fin;
        it.increment(erreur)) {
     const QString nom = nomDepuisSysteme(QByteArray::fromStdString(it->path().filename().string()));
-    const bool equipe = nom.endsWith(QStringLiteral(".zbki"), Qt::CaseInsensitive) ||
-                        nom.endsWith(QStringLiteral(".zbi"), Qt::CaseInsensitive);
     std::error_code e;
-    if (equipe && it->is_regular_file(e) && ::access(it->path().c_str(), R_OK) == 0) noms << nom;
+    if (genreDuChemin(nom) == genre && it->is_regular_file(e) &&
+        ::access(it->path().c_str(), R_OK) == 0)
+      noms << nom;
   }
   std::sort(noms.begin(), noms.end(), [](const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) < 0;
   });
+  QStringList chemins;
+  for (const QString& nom : noms) chemins << QDir::cleanPath(absolu + QLatin1Char('/') + nom);
+  return chemins;
+}
+
+std::vector<FichierEquipe> fichiersEquipe(const QString& dossier) {
   std::vector<FichierEquipe> fichiers;
-  for (const QString& nom : noms) {
-    const QString chemin = QDir::cleanPath(absolu + QLatin1Char('/') + nom);
+  for (const QString& chemin : fichiersDuGenre(dossier, Genre::EquipeIni))
     fichiers.push_back({chemin, nomDeLEquipe(chemin)});
-  }
   return fichiers;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Document.h"
+
 namespace zbk {
 
 class Tfenzbk;
@@ -26,6 +28,10 @@ QStringList equipesDesOrdres(const std::string& nomEquipe,
 // The team files of a folder (".zbki" or ".zbi", in any case), in name
 // order, each read for its team's name.
 std::vector<FichierEquipe> fichiersEquipe(const QString& dossier);
+
+// The readable files of a folder whose names end as `genre`'s do, in name
+// order, as full paths.
+QStringList fichiersDuGenre(const QString& dossier, Genre genre);
 
 // Reads the orders, finds their team file (the one file of their folder
 // whose team has their team's name; otherwise the manager picks it in the

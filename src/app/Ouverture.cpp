@@ -143,13 +143,14 @@ void Tfenzbk::surFichier(const QString& chemin, const std::function<void()>& act
   }
 }
 
-std::optional<Document> Tfenzbk::demander(Genre genre) {
+std::optional<Document> Tfenzbk::demander(Genre genre, const QString& dossier) {
   // A command given before the first paint: the start-up is abandoned.
   LancementAFaire = false;
   // The path stays whole: cut, a file in a deep folder would be read as
   // another name. Captions are cut.
-  const QString chemin = plateforme().demanderOuverture(this, filtreDuGenre(genre),
-                                                        dossierOuverture(genre, DossierParDefaut));
+  const QString chemin = plateforme().demanderOuverture(
+      this, filtreDuGenre(genre),
+      dossier.isEmpty() ? dossierOuverture(genre, DossierParDefaut) : dossier);
   if (chemin.isEmpty()) return std::nullopt;
   noterDossier(genre, chemin);
   return charger(this, chemin, genre);
@@ -333,7 +334,10 @@ void Tfenzbk::ouvrirArguments(const QStringList& noms) {
     }
     const bool saisie =
         !std::exchange(questionPosee, true) && plateforme().montrerModal(creationequipe()) == mrOui;
-    if (TSaisieMatch* s = montrerEquipe(*equipe, saisie)) entree = s;
+    if (TSaisieMatch* s = montrerEquipe(*equipe, saisie)) {
+      entree = s;
+      proposerSemainePrecedente(*s);
+    }
   }
   // The other files opened over the entry: it comes back in front, beside
   // its sheet.

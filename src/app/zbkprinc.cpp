@@ -47,6 +47,10 @@ const Commande Commandes[] = {
      {}},
     {"SaisieEquipeMatch1", QT_TRANSLATE_NOOP("zbk::Tfenzbk", "&Saisie Equipe Match"),
      &Tfenzbk::SaisieEquipeMatch1Click, Qt::CTRL | Qt::Key_N},
+    {"SaisieDepuisOrdres1",
+     QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Saisie depuis des Ordres…"),
+     &Tfenzbk::SaisieDepuisOrdres1Click,
+     {}},
     {"ModifierOrdres1",
      QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Modifier des Ordres…"),
      &Tfenzbk::ModifierOrdres1Click,
@@ -218,7 +222,8 @@ void Tfenzbk::createMenus() {
     ajouter(fichier, nom);
   creerMenuRecents(*fichier);
   fichier->addSeparator()->setObjectName(QStringLiteral("N1"));
-  for (const char* nom : {"SaisieEquipeMatch1", "ModifierOrdres1", "EnvoyerOrdres1"})
+  for (const char* nom :
+       {"SaisieEquipeMatch1", "SaisieDepuisOrdres1", "ModifierOrdres1", "EnvoyerOrdres1"})
     ajouter(fichier, nom);
   fichier->addSeparator()->setObjectName(QStringLiteral("N3"));
   for (const char* nom : {"Imprimer1", "ExporterPDF1", "ExporterCSV1"}) ajouter(fichier, nom);
@@ -317,9 +322,10 @@ void Tfenzbk::OuvrirEquipeMatch1Click() {
 }
 
 void Tfenzbk::SaisieEquipeMatch1Click() {
-  if (auto d = demander(Genre::EquipeIni))
-    montrerEquipe(std::get<DocEquipeIni>(*d), true);
-  else
+  if (auto d = demander(Genre::EquipeIni)) {
+    if (TSaisieMatch* saisie = montrerEquipe(std::get<DocEquipeIni>(*d), true))
+      proposerSemainePrecedente(*saisie);
+  } else
     // As ever after a cancelled dialog: the windows already open get tiled.
     Verticale1Click();
 }

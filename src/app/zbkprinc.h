@@ -41,7 +41,8 @@ class Tfenzbk : public QMainWindow {
 
   // Asks for a file of that kind with the open dialog and reads it; nothing
   // when cancelled or refused (the error is then shown).
-  std::optional<Document> demander(Genre genre);
+  // `dossier`: where the dialog starts, instead of the last folder of the kind.
+  std::optional<Document> demander(Genre genre, const QString& dossier = {});
   // One document window for it (a team sheet without entry).
   void montrer(const Document& document);
   // Start-up, files dropped, a second start: the names joined with spaces
@@ -56,6 +57,7 @@ class Tfenzbk : public QMainWindow {
   void OuvrirCR1Click();
   void OuvrirEquipeMatch1Click();
   void SaisieEquipeMatch1Click();
+  void SaisieDepuisOrdres1Click();
   void ModifierOrdres1Click();
   void EnvoyerOrdres1Click();
   void Quitter1Click();
@@ -107,6 +109,9 @@ class Tfenzbk : public QMainWindow {
   // Drafts (Reprises.cpp): an entry's draft kept and offered back; the
   // drafts found at start-up offered one by one.
   void suivreBrouillon(TSaisieMatch& saisie, const QString& cheminEquipe);
+  // Next week from last week (SemainePrecedente.cpp): a new entry offered to
+  // start from its team's newest orders.
+  void proposerSemainePrecedente(TSaisieMatch& saisie);
   void reprendreBrouillons();
   // Runs `action` on that file: a read error is shown with the file's name
   // under the message.

@@ -108,6 +108,12 @@ void TSaisieMatch::reprendreOrdres(const EtatSaisie& etat) {
   placerFocus();
 }
 
+void TSaisieMatch::reprendreSemaine(const EtatSaisie& etat, const ReportSemaine& report) {
+  modele_->modele().reprendreSemaine(etat, report);
+  afficher();
+  placerFocus();
+}
+
 Messages TSaisieMatch::boites() {
   return [this](const std::string& texte) { plateforme().message(this, traduireMessage(texte)); };
 }
@@ -391,6 +397,10 @@ void TSaisieMatch::placerFocus() {
         BoutonDom->setFocus();
       } else if (!e.choix.hjOui && !e.choix.hjNon) {
         BoutonHJOui->setFocus();
+      } else if (modele().reporte() && e.numero == NbTitulaires &&
+                 !e.equipe.emplacement(NbTitulaires).Nom.vide()) {
+        // Last week's eleven kept: "Penalty" is next.
+        BoutonPeno->setFocus();
       } else {
         BoitePosition->setFocus();
         BoitePosition->lineEdit()->selectAll();
@@ -402,7 +412,7 @@ void TSaisieMatch::placerFocus() {
       break;
     case EtapeSaisie::Bonus:
       if (!e.pointsOuverts) {
-        BOui->setFocus();
+        (modele().nonReporte() ? BNon : BOui)->setFocus();
         break;
       }
       for (QLineEdit* q : QAv) {

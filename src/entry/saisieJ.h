@@ -70,6 +70,9 @@ class TSaisieMatch : public QWidget {
   // points edits of each question open on the points the record holds for
   // it (a fresh entry opens them on 0).
   void reprendreOrdres(const EtatSaisie& etat);
+  // Starting from last week's orders: the entry they give for this week
+  // (rules/Semaine), the keyboard on home or away.
+  void reprendreSemaine(const EtatSaisie& etat, const ReportSemaine& report);
   // The full path the save dialog starts with; empty: the dated name beside
   // the team file.
   void setNomPropose(const QString& chemin) { nomPropose_ = chemin; }

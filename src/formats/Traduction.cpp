@@ -8,6 +8,9 @@ std::string traduit(std::string_view texte, const Dictionnaire& d) {
   return d.connu(texte).value_or(std::string(texte));
 }
 
+// A line: whole; else its known beginning, then its parts either side of
+// " : " ("<who> : <why>", each side on its own), else its known end; what
+// stands between them as a line again.
 std::string ligne(std::string_view texte, const Dictionnaire& d) {
   if (texte.empty()) return {};
   if (auto t = d.connu(texte)) return *t;
@@ -18,24 +21,25 @@ std::string ligne(std::string_view texte, const Dictionnaire& d) {
       milieu.remove_prefix(x.size());
       break;
     }
+  constexpr std::string_view Separateur = " : ";
+  if (debut.empty() && texte.find(Separateur) != std::string_view::npos) {
+    std::string resultat;
+    for (std::size_t debutPartie = 0;;) {
+      const std::size_t finPartie = texte.find(Separateur, debutPartie);
+      resultat += ligne(texte.substr(debutPartie, finPartie - debutPartie), d);
+      if (finPartie == std::string_view::npos) return resultat;
+      resultat += Separateur;
+      debutPartie = finPartie + Separateur.size();
+    }
+  }
   for (const std::string_view x : d.fins)
     if (milieu.ends_with(x)) {
       fin = x;
       milieu.remove_suffix(x.size());
       break;
     }
-  if (!debut.empty() || !fin.empty())
-    return traduit(debut, d) + traduit(milieu, d) + traduit(fin, d);
-  constexpr std::string_view Separateur = " : ";
-  if (texte.find(Separateur) == std::string_view::npos) return std::string(texte);
-  std::string resultat;
-  for (std::size_t debutPartie = 0;;) {
-    const std::size_t finPartie = texte.find(Separateur, debutPartie);
-    resultat += ligne(texte.substr(debutPartie, finPartie - debutPartie), d);
-    if (finPartie == std::string_view::npos) return resultat;
-    resultat += Separateur;
-    debutPartie = finPartie + Separateur.size();
-  }
+  if (debut.empty() && fin.empty()) return std::string(texte);
+  return traduit(debut, d) + ligne(milieu, d) + traduit(fin, d);
 }
 
 }  // namespace

@@ -43,12 +43,7 @@ std::optional<std::int32_t> ModeleSaisie::niveauAffiche() const {
 
 // The footballers placed (every slot filled, in order) summed per line.
 Totaux ModeleSaisie::niveaux() const {
-  Totaux n{};
-  for (const TJoueur& j : alignement(etat_.equipe)) {
-    const int ligne = j.Nom.vide() ? -1 : ligneDuCode(j.Pos.vue());
-    if (ligne >= 0) n[static_cast<std::size_t>(ligne)] += j.Niv;
-  }
-  return n;
+  return niveauxPlaces(alignement(etat_.equipe));
 }
 
 Totaux ModeleSaisie::totaux() const {
@@ -56,6 +51,7 @@ Totaux ModeleSaisie::totaux() const {
 }
 
 Points ModeleSaisie::pointsProposes() const {
+  if (report_) return report_->points(etat_.question).value_or(Points{});
   if (!pointsRepris_) return {};
   switch (etat_.question) {
     case Question::JeuDur: return etat_.equipe.AvJD;
@@ -64,6 +60,12 @@ Points ModeleSaisie::pointsProposes() const {
     case Question::Fin: break;
   }
   return {};
+}
+
+bool ModeleSaisie::nonReporte() const {
+  if (!report_ || etat_.etape != EtapeSaisie::Bonus || etat_.pointsOuverts) return false;
+  const std::optional<Points>& p = report_->points(etat_.question);
+  return p && *p == Points{};
 }
 
 std::vector<const TJoueur*> ModeleSaisie::candidats() const {
@@ -93,6 +95,11 @@ void ModeleSaisie::restaurer(const EtatSaisie& etat) {
 
 void ModeleSaisie::reprendreOrdres(const EtatSaisie& etat) {
   pointsRepris_ = true;
+  restaurer(etat);
+}
+
+void ModeleSaisie::reprendreSemaine(const EtatSaisie& etat, const ReportSemaine& report) {
+  report_ = report;
   restaurer(etat);
 }
 
@@ -227,7 +234,11 @@ bool ModeleSaisie::etapeValide(const Messages& sink) {
 
 bool ModeleSaisie::valider(const Messages& sink) {
   switch (etat_.etape) {
-    case EtapeSaisie::Joueurs: return etat_.numero < NbTitulaires ? suivant(sink) : penalty(sink);
+    case EtapeSaisie::Joueurs:
+      if (etat_.numero == NbTitulaires) return penalty(sink);
+      if (!suivant(sink)) return false;
+      allerAuProchainVide(sink);
+      return true;
     case EtapeSaisie::Tireur: {
       if (!etat_.tireurSaisi.empty()) {
         const std::vector<const TJoueur*> nommes =
@@ -317,13 +328,34 @@ bool ModeleSaisie::allerA(int numero, const Messages& sink) {
 }
 
 // The slot shown changes: what was typed or offered for the other one goes;
-// a filled slot shows its position in the box, an empty one keeps the box.
+// a filled slot shows its position in the box, an empty one keeps the box,
+// or proposes last week's position of that slot.
 void ModeleSaisie::allerAuNumero(int numero) {
   etat_.numero = numero;
   nomTape_.reset();
   enAttente_.reset();
   const TJoueur& place = etat_.equipe.emplacement(numero);
-  if (!place.Nom.vide()) position_ = place.Pos.texte();
+  if (!place.Nom.vide())
+    position_ = place.Pos.texte();
+  else if (report_ && !report_->positions[std::size_t(numero - 1)].empty())
+    position_ = report_->positions[std::size_t(numero - 1)];
+}
+
+// Started from last week, the slots kept need no step: from a slot kept,
+// on to the next empty one, or to footballer 11 when none is.
+void ModeleSaisie::allerAuProchainVide(const Messages& sink) {
+  if (!report_ || etat_.equipe.emplacement(etat_.numero).Nom.vide()) return;
+  int cible = etat_.numero;
+  while (cible < NbTitulaires && !etat_.equipe.emplacement(cible).Nom.vide()) ++cible;
+  if (cible > etat_.numero) allerA(cible, sink);
+}
+
+// Started from last week, a question last week gave points to opens on
+// them at once: "Fin" keeps them.
+void ModeleSaisie::ouvrirReporte() {
+  if (!report_ || etat_.etape != EtapeSaisie::Bonus || etat_.pointsOuverts) return;
+  const std::optional<Points>& p = report_->points(etat_.question);
+  if (p && *p != Points{}) etat_.pointsOuverts = true;
 }
 
 // ---- Taker and bonus points ----
@@ -340,6 +372,7 @@ bool ModeleSaisie::suite(const Messages& sink) {
   if (!domicile) etat_.equipe.AvDom.fill(0);
   etat_.question = domicile ? Question::Domicile : Question::JeuDur;
   etat_.pointsOuverts = domicile;
+  ouvrirReporte();
   modifie();
   return true;
 }
@@ -358,7 +391,11 @@ bool ModeleSaisie::non(const Messages& sink, const Enregistreur& enregistrer) {
   StockePoints(posee, Points{}, etat_.equipe);
   if (posee == Question::Motivation) etat_.question = Question::Fin;
   modifie();
-  repondre(posee, sink, enregistrer);
+  if (repondre(posee, sink, enregistrer)) return true;
+  if (etat_.question != posee && report_) {
+    ouvrirReporte();
+    modifie();
+  }
   return true;
 }
 
@@ -381,6 +418,7 @@ bool ModeleSaisie::points(const Points& saisis, const std::string& texteLB, cons
   modifie();
   if (repondre(posee, sink, enregistrer)) return true;
   etat_.pointsOuverts = false;
+  ouvrirReporte();
   modifie();
   return true;
 }

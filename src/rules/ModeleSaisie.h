@@ -22,6 +22,7 @@
 #include "formats/Records.h"
 #include "formats/Repartition.h"
 #include "rules/EtatSaisie.h"
+#include "rules/Semaine.h"
 #include "rules/regles.h"
 
 namespace zbk {
@@ -85,6 +86,11 @@ class ModeleSaisie {
   // The names the name field completes among: the team's while slots are
   // filled, the eleven placed while the taker is named.
   std::vector<const TJoueur*> candidats() const;
+  // The entry started from last week's orders.
+  bool reporte() const { return report_.has_value(); }
+  // The question asked is one last week declined: "Non" is what Enter
+  // should give.
+  bool nonReporte() const;
 
   // ---- Starting ----
 
@@ -95,6 +101,11 @@ class ModeleSaisie {
   // The state saved orders describe; the points edits then open on the
   // points the record holds.
   void reprendreOrdres(const EtatSaisie& etat);
+  // Starts from last week's orders: the state they give for this week, and
+  // what they carry further. Each question last week gave points to opens
+  // on them; a slot emptied proposes last week's position; Enter in the name
+  // field goes on to the next slot still empty.
+  void reprendreSemaine(const EtatSaisie& etat, const ReportSemaine& report);
 
   // ---- Footballers ----
 
@@ -146,6 +157,8 @@ class ModeleSaisie {
   bool etapeValide(const Messages& sink);
   bool choisir(const ChoixJeu& voulu, const Messages& sink);
   void allerAuNumero(int numero);
+  void allerAuProchainVide(const Messages& sink);
+  void ouvrirReporte();
   void retirerTireurEtPoints();
   bool repondre(Question posee, const Messages& sink, const Enregistreur& enregistrer);
   bool Aff(const Messages& sink, const Enregistreur& enregistrer);
@@ -159,6 +172,7 @@ class ModeleSaisie {
   std::optional<std::string> nomTape_;
   std::optional<TJoueur> enAttente_;
   bool pointsRepris_ = false;
+  std::optional<ReportSemaine> report_;
   bool terminee_ = false;
   ObservateurSaisie* observateur_ = nullptr;
 };

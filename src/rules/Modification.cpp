@@ -23,22 +23,9 @@ std::string designation(int numero, const TJoueur& ordre) {
 // On success `place` holds his current entry as the offer check leaves it.
 std::string raisonDeRetrait(const TJoueur& ordre, const TEquipeIni& equipe, bool joueHJ,
                             const EtatSaisie& etat, TJoueur& place) {
-  const std::string nom = ordre.Nom.texte();
-  const TJoueur* actuel = dansEquipe(equipe, nom);
-  if (!actuel) return "il n'est plus dans l'équipe";
-  for (const TJoueur& j : alignement(etat.equipe))
-    if (j.Nom.texte() == nom) return std::string(msg::DejaSelectionne);
-  if (ligneDuCode(ordre.Pos.texte()) < 0) return std::string(msg::ZoneInconnue);
-  // The file keeps no home or away; the offer check only needs one chosen.
-  const ChoixJeu choix{true, false, joueHJ, !joueHJ};
-  std::string premier;
-  place = *actuel;
-  const bool accepte = Joueurs(
-      place, ordre.Pos.texte(), choix, [] {},
-      [&premier](const std::string& m) {
-        if (premier.empty()) premier = m;
-      });
-  return accepte ? std::string() : premier;
+  Recontrole r = recontroler(ordre, equipe, joueHJ, alignement(etat.equipe));
+  place = r.place;
+  return r.issue == Recontrole::Issue::Parti ? "il n'est plus dans l'équipe" : r.raison;
 }
 
 void reprendreTireur(const TEquipeMatch& ordres, Reprise& r) {
@@ -62,13 +49,6 @@ void reprendrePoints(const TEquipeMatch& ordres, const TEquipeIni& equipe, Repri
     r.etat.equipe.AvMot = ordres.AvMot;
   else
     r.retraits.push_back({0, "Points de Motivation", raison});
-}
-
-int premiereVide(const EtatSaisie& etat) {
-  const Alignement slots = alignement(etat.equipe);
-  const auto it =
-      std::find_if(slots.begin(), slots.end(), [](const TJoueur& j) { return j.Nom.vide(); });
-  return it == slots.end() ? NbTitulaires : static_cast<int>(it - slots.begin()) + 1;
 }
 
 }  // namespace
@@ -101,6 +81,35 @@ Reprise repriseDesOrdres(const TEquipeMatch& ordres, const TEquipeIni& equipe) {
   etat.etape = EtapeSaisie::Joueurs;
   etat.numero = premiereVide(etat);
   return r;
+}
+
+Recontrole recontroler(const TJoueur& ordre, const TEquipeIni& equipe, bool joueHJ,
+                       Alignement repris) {
+  using Issue = Recontrole::Issue;
+  const std::string nom = ordre.Nom.texte();
+  const TJoueur* actuel = dansEquipe(equipe, nom);
+  if (!actuel) return {Issue::Parti, {}, {}};
+  for (const TJoueur& j : repris)
+    if (j.Nom.texte() == nom) return {Issue::Refuse, std::string(msg::DejaSelectionne), {}};
+  if (ligneDuCode(ordre.Pos.texte()) < 0)
+    return {Issue::Refuse, std::string(msg::ZoneInconnue), {}};
+  // The file keeps no home or away; the offer check only needs one chosen.
+  const ChoixJeu choix{true, false, joueHJ, !joueHJ};
+  Recontrole r{Issue::Garde, {}, *actuel};
+  const bool accepte = Joueurs(
+      r.place, ordre.Pos.texte(), choix, [] {},
+      [&r](const std::string& m) {
+        if (r.raison.empty()) r.raison = m;
+      });
+  if (!accepte) r.issue = Issue::Refuse;
+  return r;
+}
+
+int premiereVide(const EtatSaisie& etat) {
+  const Alignement slots = alignement(etat.equipe);
+  const auto it =
+      std::find_if(slots.begin(), slots.end(), [](const TJoueur& j) { return j.Nom.vide(); });
+  return it == slots.end() ? NbTitulaires : static_cast<int>(it - slots.begin()) + 1;
 }
 
 std::string messageRetraits(const std::vector<Retrait>& retraits) {

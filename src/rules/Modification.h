@@ -34,4 +34,18 @@ Reprise repriseDesOrdres(const TEquipeMatch& ordres, const TEquipeIni& equipe);
 // One message listing everything taken out, or empty when nothing was.
 std::string messageRetraits(const std::vector<Retrait>& retraits);
 
+// A footballer of saved orders checked again, for the position the orders
+// give him, against the team as it is now and the slots already taken back.
+struct Recontrole {
+  enum class Issue { Garde, Parti, Refuse };
+  Issue issue = Issue::Garde;
+  std::string raison;  // UTF-8: the first message of the check that refused him
+  TJoueur place{};     // kept: his current entry as the offer check leaves it
+};
+Recontrole recontroler(const TJoueur& ordre, const TEquipeIni& equipe, bool joueHJ,
+                       Alignement repris);
+
+// The first empty slot of the entry, or footballer 11 when all are filled.
+int premiereVide(const EtatSaisie& etat);
+
 }  // namespace zbk

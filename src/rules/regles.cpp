@@ -198,6 +198,15 @@ bool dejaPlace(Alignement slots, std::string_view nom, int numero, int dernier) 
   return false;
 }
 
+Totaux niveauxPlaces(Alignement slots) {
+  Totaux n{};
+  for (const TJoueur& j : slots) {
+    const int ligne = j.Nom.vide() ? -1 : ligneDuCode(j.Pos.vue());
+    if (ligne >= 0) n[static_cast<std::size_t>(ligne)] += j.Niv;
+  }
+  return n;
+}
+
 bool VerifNbJoueur(Alignement slots, const Messages& sink) {
   std::array<int, NbLignes> nombre{};
   for (const TJoueur& j : slots) {

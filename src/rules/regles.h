@@ -155,6 +155,10 @@ bool joueASaPlace(TJoueur entree, std::string_view position);
 // Whether a slot among 1 to `dernier`, other than `numero`, holds `nom`.
 bool dejaPlace(Alignement slots, std::string_view nom, int numero, int dernier);
 
+// The levels of the footballers placed (every slot with a name and one of
+// the five codes), summed per line.
+Totaux niveauxPlaces(Alignement slots);
+
 // One GB, at most one LB, at least two of each of DF, MT and AV.
 bool VerifNbJoueur(Alignement slots, const Messages& sink);
 

@@ -259,12 +259,13 @@ TEST_F(Commandes, TheFileMenuHoldsItsCommandsInOrder) {
     noms << (a->menu() ? a->menu()->objectName() : a->objectName());
     textes << a->text();
   }
-  EXPECT_EQ(noms,
-            (QStringList{"OuvrirEquipeIni1", "OuvrirCR1", "OuvrirEquipeMatch1", "FichiersRecents1",
-                         "N1", "SaisieEquipeMatch1", "ModifierOrdres1", "EnvoyerOrdres1", "N3",
-                         "Imprimer1", "ExporterPDF1", "ExporterCSV1", "N2", "Quitter1"}));
-  EXPECT_EQ(textes.at(6), QStringLiteral("Modifier des Ordres…"));
-  EXPECT_EQ(textes.at(7), QStringLiteral("Envoyer des Ordres par E-mail…"));
+  EXPECT_EQ(noms, (QStringList{"OuvrirEquipeIni1", "OuvrirCR1", "OuvrirEquipeMatch1",
+                               "FichiersRecents1", "N1", "SaisieEquipeMatch1",
+                               "SaisieDepuisOrdres1", "ModifierOrdres1", "EnvoyerOrdres1", "N3",
+                               "Imprimer1", "ExporterPDF1", "ExporterCSV1", "N2", "Quitter1"}));
+  EXPECT_EQ(textes.at(6), QStringLiteral("Saisie depuis des Ordres…"));
+  EXPECT_EQ(textes.at(7), QStringLiteral("Modifier des Ordres…"));
+  EXPECT_EQ(textes.at(8), QStringLiteral("Envoyer des Ordres par E-mail…"));
 }
 
 // The orders of the example team beside its team file: the menu and the

@@ -153,6 +153,7 @@ TEST(Langue, UnderFrenchTheMenusAreTheDesignsOwn) {
                                                  "Fichiers récents",
                                                  "Effacer la liste",
                                                  "&Saisie Equipe Match",
+                                                 "Saisie depuis des Ordres…",
                                                  "Modifier des Ordres…",
                                                  "Envoyer des Ordres par E-mail…",
                                                  "Imprimer…",

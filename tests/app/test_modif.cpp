@@ -2,15 +2,20 @@
 // are made by the entry, opened again, changed or not, and saved back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
+#include <iostream>
 
 #include "Cadre.h"
 #include "app/ModifOrdres.h"
+#include "app/SemainePrecedente.h"
 #include "entry/Pilote.h"
 #include "entry/saisieJ.h"
 #include "examples/Exemple.h"
@@ -92,8 +97,10 @@ struct ModifOrdres : ::testing::Test {
     p.points(PointsJeuDur);
     p.cliquer("BOui");
     c.plateforme.sauvegardes.push_back(chemin);
-    p.points(PointsMotivation);
+    p.points(motivation);
   }
+  // What the motivation question is given.
+  std::array<QString, 5> motivation = PointsMotivation;
 
   // A whole new entry of the line-up, saved to `chemin`.
   void saisir(const Alignement11& a, const QString& chemin) {
@@ -529,4 +536,284 @@ TEST(EquipesDesOrdres, ReadsTheTeamFilesOfAFolderInNameOrder) {
   // A Latin-1 name, read by its bytes.
   EXPECT_EQ(lus[3].chemin, nomDepuisSysteme(QByteArray::fromStdString(d / "\xe9quipe.zbki")));
   EXPECT_EQ(lus[3].nomEquipe, "Racing Club");
+}
+
+// ---- Next week from last week ----
+
+namespace {
+
+struct CasSemaine {
+  const char* titre;
+  std::function<void(TEquipeIni&)> semaine;  // this week's team file from last week's
+  std::vector<Place> remplacants;            // for the slots emptied, in slot order
+  int tireur;                                // this week's taker (row)
+  std::array<QString, 5> motivation;         // asked afresh; all empty: carried
+  QString message;                           // what was left out, or nothing
+};
+
+struct Semaine : ModifOrdres, ::testing::WithParamInterface<CasSemaine> {
+  // Last week's orders beside the team file, then this week's team file.
+  void semaine(const std::function<void(TEquipeIni&)>& changer) {
+    saisir(Domicile, ordres);
+    changer(exemple);
+    ecrireFichier(systeme(equipe), octets(exemple));
+  }
+  // "Saisie Equipe Match" on the team file: the entry it opened.
+  TSaisieMatch* commencer() {
+    c.plateforme.ouvertures = {equipe};
+    c.fenetre.commandeNommee("SaisieEquipeMatch1")->trigger();
+    traiterEvenements();
+    return saisies().isEmpty() ? nullptr : saisies().back();
+  }
+  QString question() const {
+    return QStringLiteral("Reprendre la composition des ordres zoviv-j12.ord du %1 ?")
+        .arg(QFileInfo(ordres).lastModified().toString(QStringLiteral("dd/MM/yyyy")));
+  }
+};
+
+}  // namespace
+
+TEST_P(Semaine, StartingFromLastWeekSavesWhatAFreshEntrySaves) {
+  const CasSemaine& cas = GetParam();
+  semaine(cas.semaine);
+  c.plateforme.questions.clear();
+  TSaisieMatch* s = commencer();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(c.plateforme.questions, QStringList{question()});
+  EXPECT_EQ(c.plateforme.messages,
+            cas.message.isEmpty() ? QStringList() : QStringList{cas.message});
+  c.plateforme.messages.clear();
+  const Pilote p(s);
+  // Home or away is this week's; the offside style is last week's.
+  EXPECT_FALSE(p.controle<QRadioButton>("BoutonDom")->isChecked());
+  EXPECT_FALSE(p.controle<QRadioButton>("BoutonExt")->isChecked());
+  EXPECT_TRUE(p.controle<QRadioButton>("BoutonHJNon")->isChecked());
+  p.cliquer("BoutonDom");
+  Alignement11 frais = Domicile;
+  frais.tireur = cas.tireur;
+  for (const Place& r : cas.remplacants) {
+    const int n = p.texte("NumJ").toInt();
+    EXPECT_EQ(p.controle<QComboBox>("BoitePosition")->currentText(), r.position)
+        << "last week's position of slot " << n;
+    nommer(p, nom(r.rang));
+    frais.onze[std::size_t(n - 1)] = r;
+  }
+  ASSERT_EQ(p.texte("NumJ"), "11") << "Enter goes on to the next slot to fill";
+  p.cliquer("BoutonPeno");
+  ASSERT_EQ(p.texte("NomJoueur"), "Tireur de Penalty");
+  EXPECT_EQ(p.texte("QNomJoueur"), cas.tireur == Domicile.tireur ? nom(12) : QString());
+  nommer(p, nom(cas.tireur));
+  // Each question opens on last week's points, or is asked afresh.
+  ASSERT_EQ(p.texte("Choix"), "Avantage Domicile");
+  EXPECT_EQ(p.texte("QAvDF"), "2");
+  p.cliquer("BFin");
+  ASSERT_EQ(p.texte("Choix"), "Jeu Dur");
+  EXPECT_EQ(p.texte("QAvGB"), "2");
+  p.cliquer("BFin");
+  ASSERT_EQ(p.texte("Choix"), "Points de Motivation");
+  const QString repris = QString::fromStdString(c.dossier / "repris.ord");
+  c.plateforme.sauvegardes.push_back(repris);
+  if (cas.motivation[DF].isEmpty()) {
+    EXPECT_EQ(p.texte("QAvDF"), "3");
+    p.cliquer("BFin");
+  } else {
+    ASSERT_TRUE(p.visible("BOui"));
+    p.cliquer("BOui");
+    p.points(cas.motivation);
+  }
+  traiterEvenements();
+  ASSERT_TRUE(saisies().isEmpty());
+  EXPECT_TRUE(c.plateforme.messages.isEmpty()) << c.plateforme.messages.join('\n').toStdString();
+
+  // The same line-up entered afresh with this week's team file.
+  if (!cas.motivation[DF].isEmpty()) motivation = cas.motivation;
+  const QString nouveau = QString::fromStdString(c.dossier / "frais.ord");
+  saisir(frais, nouveau);
+  EXPECT_EQ(lireFichier(systeme(repris)), lireFichier(systeme(nouveau)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Semaine,
+    ::testing::Values(CasSemaine{"UnchangedWeek", [](TEquipeIni&) {}, {}, 12, {}, {}},
+                      CasSemaine{"OneInjured",
+                                 [](TEquipeIni& e) {
+                                   e.emplacement(5).Dispo = 0;
+                                   e.emplacement(5).JourneesIndispo = 2;
+                                 },
+                                 {{15, "DF"}},
+                                 12,
+                                 {},
+                                 "Joueurs retirés de la composition :\n"
+                                 "Mathieu Garnier : Ce joueur est indisponible pendant 2 Matchs"},
+                      CasSemaine{"OneGoneFromTheTeam",
+                                 [](TEquipeIni& e) { e.emplacement(13).Nom.fixer("Paul Nouveau"); },
+                                 {{18, "AV"}},
+                                 12,
+                                 {},
+                                 "Joueurs retirés de la composition :\n"
+                                 "Karim Belkacem : n'est plus dans l'équipe"},
+                      CasSemaine{"TheTakerInjured",
+                                 [](TEquipeIni& e) {
+                                   e.emplacement(12).Dispo = 0;
+                                   e.emplacement(12).JourneesIndispo = 1;
+                                 },
+                                 {{18, "AV"}},
+                                 13,
+                                 {},
+                                 "Joueurs retirés de la composition :\n"
+                                 "Benoît Charrier : Ce joueur est indisponible pendant 1 Matchs"},
+                      CasSemaine{"PointsThatNoLongerPass",
+                                 [](TEquipeIni& e) { e.PM = 5; },
+                                 {},
+                                 12,
+                                 {"", "", "2", "2", "1"},
+                                 "Points retirés de la composition :\n"
+                                 "Points de Motivation : Vous n'avez que 5 points à attribuer"}),
+    [](const auto& info) { return std::string(info.param.titre); });
+
+// From the entry's start to the saved file by keyboard alone: the question
+// answered by Enter, home chosen, the eleven kept (or one replaced), the
+// taker and each question's points confirmed, Enter in the save dialog.
+TEST_F(Semaine, NextWeekByKeyboardInFewKeystrokes) {
+  c.fenetre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&c.fenetre));
+  saisir(Domicile, ordres);
+  const TEquipeIni derniere = exemple;
+  struct Semaine1 {
+    const char* titre;
+    std::function<void(TEquipeIni&)> changer;
+    const char* lettres;  // the replacement's first letters; none when all stay
+    int plafond;
+  };
+  const Semaine1 semaines[] = {
+      {"unchanged week", [](TEquipeIni&) {}, "", 8},
+      {"one replaced",
+       [](TEquipeIni& e) {
+         e.emplacement(5).Dispo = 0;
+         e.emplacement(5).JourneesIndispo = 2;
+       },
+       "pel", 15},
+  };
+  for (const Semaine1& sem : semaines) {
+    SCOPED_TRACE(sem.titre);
+    exemple = derniere;
+    sem.changer(exemple);
+    ecrireFichier(systeme(equipe), octets(exemple));
+    int frappes = 1;  // Enter on the question: "Oui" is its default
+    c.plateforme.messages.clear();
+    TSaisieMatch* s = commencer();
+    ASSERT_NE(s, nullptr);
+    const auto touche = [&frappes](auto k) {
+      QWidget* f = QApplication::focusWidget();
+      ASSERT_NE(f, nullptr);
+      QTest::keyClick(f, k);
+      ++frappes;
+    };
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "BoutonDom");
+    touche(Qt::Key_Space);
+    if (*sem.lettres) {
+      ASSERT_EQ(QApplication::focusWidget()->objectName(), "BoitePosition");
+      touche(Qt::Key_Return);
+      for (const char* l = sem.lettres; *l; ++l) touche(*l);
+      touche(Qt::Key_Return);
+    }
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "BoutonPeno");
+    touche(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "QNomJoueur");
+    touche(Qt::Key_Return);
+    const QString chemin = QString::fromStdString(c.dossier / "clavier.ord");
+    c.plateforme.sauvegardes.push_back(chemin);
+    ++frappes;  // Enter in the save dialog, on the name it proposes
+    for (const char* q : {"Avantage Domicile", "Jeu Dur", "Points de Motivation"}) {
+      ASSERT_EQ(Pilote(s).texte("Choix"), q);
+      touche(Qt::Key_Return);
+    }
+    traiterEvenements();
+    ASSERT_TRUE(saisies().isEmpty());
+    std::cout << "keystrokes, " << sem.titre << ": " << frappes << '\n';
+    EXPECT_LE(frappes, sem.plafond);
+    EXPECT_EQ(c.plateforme.messages.size(), *sem.lettres ? 1 : 0);
+    if (!*sem.lettres) {
+      EXPECT_EQ(lireFichier(systeme(chemin)), lireFichier(systeme(ordres)))
+          << "an unchanged week saves last week's orders";
+    }
+    // The orders just saved are the newest: next week starts from them.
+    std::filesystem::rename(systeme(chemin), systeme(ordres));
+  }
+}
+
+// "Non" gives today's empty entry; no orders of the team beside: no question.
+TEST_F(Semaine, NoGivesTheEmptyEntryAndOtherTeamsOrdersAskNothing) {
+  semaine([](TEquipeIni&) {});
+  c.plateforme.questions.clear();
+  c.plateforme.reponses = {mrNon};
+  TSaisieMatch* s = commencer();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(c.plateforme.questions, QStringList{question()});
+  EXPECT_FALSE(s->aDuTravail());
+  EXPECT_EQ(s->etat().numero, 1);
+  s->close();
+  traiterEvenements();
+
+  // The orders of another team (the name differs by one byte) are not its.
+  TEquipeMatch autre;
+  LitEquipeMatch(systeme(ordres), autre);
+  autre.NomEquipe.fixer(exemple.NomEquipe.texte() + " ");
+  ecrireFichier(systeme(ordres), octets(autre));
+  c.plateforme.questions.clear();
+  s = commencer();
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(c.plateforme.questions.isEmpty());
+  EXPECT_FALSE(s->aDuTravail());
+}
+
+// "Fichier › Saisie depuis des Ordres…": the team file, then the orders, in
+// the team's folder; the entry starts from them without a question.
+TEST_F(Semaine, TheCommandAsksTheTeamThenTheOrdersInItsFolder) {
+  semaine([](TEquipeIni& e) { e.emplacement(13).Nom.fixer("Paul Nouveau"); });
+  const QString copie = QString::fromStdString(c.dossier / "autre-nom.ord");
+  std::filesystem::copy_file(systeme(ordres), systeme(copie));
+  c.plateforme.questions.clear();
+  c.plateforme.demandesOuverture.clear();
+  c.plateforme.ouvertures = {equipe, copie};
+  c.fenetre.commandeNommee("SaisieDepuisOrdres1")->trigger();
+  traiterEvenements();
+  ASSERT_EQ(c.plateforme.demandesOuverture.size(), 2u);
+  EXPECT_TRUE(c.plateforme.demandesOuverture[1].filtre.contains("*.ord"));
+  EXPECT_EQ(c.plateforme.demandesOuverture[1].dossierOuSuffixe, QFileInfo(equipe).absolutePath());
+  EXPECT_TRUE(c.plateforme.questions.isEmpty());
+  EXPECT_EQ(c.plateforme.messages, QStringList{"Joueurs retirés de la composition :\n"
+                                               "Karim Belkacem : n'est plus dans l'équipe"});
+  ASSERT_EQ(saisies().size(), 1);
+  EXPECT_EQ(saisies().back()->etat().numero, 10);
+}
+
+// The newest by modification time among the team's own orders: a newer file
+// too short to read, or of another team, is passed over.
+TEST_F(Semaine, TheNewestOrdersOfTheTeamAreOffered) {
+  namespace fs = std::filesystem;
+  saisir(Domicile, ordres);
+  TEquipeMatch lu;
+  LitEquipeMatch(systeme(ordres), lu);
+  TEquipeMatch autre = lu;
+  autre.NomEquipe.fixer("Autre équipe");
+  const auto poser = [&](const char* nom, const auto& contenu, int jours) {
+    const std::string chemin = c.dossier / nom;
+    ecrireFichier(chemin, contenu);
+    fs::last_write_time(chemin, fs::file_time_type::clock::now() - std::chrono::hours(24 * jours));
+  };
+  poser("j10.ord", octets(lu), 30);
+  poser("j11.ZBK", octets(lu), 7);
+  poser("court.ord", std::string(100, 'x'), 1);
+  poser("autre.ord", octets(autre), 0);
+  fs::last_write_time(systeme(ordres),
+                      fs::file_time_type::clock::now() - std::chrono::hours(24 * 14));
+  const std::optional<OrdresPrecedents> p =
+      derniersOrdres(QFileInfo(equipe).absolutePath(), exemple.NomEquipe.texte());
+  ASSERT_TRUE(p.has_value());
+  EXPECT_EQ(QFileInfo(p->chemin).fileName(), "j11.ZBK");
+  EXPECT_EQ(questionSemaine(*p),
+            QStringLiteral("Reprendre la composition des ordres j11.ZBK du %1 ?")
+                .arg(QDate::currentDate().addDays(-7).toString(QStringLiteral("dd/MM/yyyy"))));
+  EXPECT_FALSE(derniersOrdres(QFileInfo(equipe).absolutePath(), "Personne").has_value());
 }

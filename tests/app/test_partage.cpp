@@ -70,8 +70,10 @@ TEST_F(Partage, TheCommandsAreOnOnlyForASheetOrAReport) {
 
   ouvrir("OuvrirCR1", rapport);
   EXPECT_TRUE(actif("Imprimer1"));
-  // An entry window is no document to print.
+  // An entry window is no document to print. (Not started from the orders
+  // beside the team file: closed, it asks nothing.)
   c.plateforme.ouvertures = {equipe};
+  c.plateforme.reponses = {mrNon};
   declencher("SaisieEquipeMatch1");
   c.fenetre.zone()->setActiveSubWindow(c.documents().back());
   EXPECT_FALSE(actif("Imprimer1"));

@@ -6,6 +6,7 @@
 #include "examples/Exemple.h"
 #include "formats/Cp1252.h"
 #include "rules/Modification.h"
+#include "rules/Semaine.h"
 
 using namespace zbk;
 
@@ -211,4 +212,154 @@ TEST(Reprise, OneMessageListsEverythingTakenOut) {
   const Reprise r = repriseDesOrdres(ordres, equipe);
   ASSERT_EQ(r.retraits.size(), 1u);
   EXPECT_EQ(r.retraits[0].quoi, "3 " + cp1252VersUtf8(nom(equipe, 3)) + " (DF)");
+}
+
+// ---- Next week from last week ----
+
+namespace {
+
+struct CasSemaine {
+  const char* titre;
+  std::function<void(TEquipeIni&)> semaine;          // this week's team from last week's
+  std::vector<std::pair<int, std::string>> joueurs;  // slot, the footballer's line
+  std::vector<std::string> points;                   // the points' lines
+  int numero;                                        // where the entry stands
+  bool tireurGarde;
+};
+
+class Semaine : public ::testing::TestWithParam<CasSemaine> {};
+
+}  // namespace
+
+TEST_P(Semaine, KeepsWhatStillPassesAndSaysWhatWent) {
+  const CasSemaine& cas = GetParam();
+  const TEquipeIni avant = equipeExemple();
+  const TEquipeMatch ordres = ordresSaisis(avant);
+  TEquipeIni equipe = avant;
+  cas.semaine(equipe);
+  const DepartSemaine d = departDeSemaine(ordres, equipe);
+
+  std::vector<std::pair<int, std::string>> joueurs;
+  for (const Retrait& r : d.joueurs) joueurs.emplace_back(r.numero, r.quoi + " : " + r.raison);
+  EXPECT_EQ(joueurs, cas.joueurs);
+  std::vector<std::string> points;
+  for (const Retrait& r : d.points) points.push_back(r.quoi + " : " + r.raison);
+  EXPECT_EQ(points, cas.points);
+  // Each slot kept holds what a fresh offer at his position gives this week.
+  const ChoixJeu choix{true, false, false, true};
+  for (int i = 1; i <= NbTitulaires; ++i) {
+    const TJoueur& place = d.etat.equipe.emplacement(i);
+    const bool retire =
+        std::any_of(joueurs.begin(), joueurs.end(), [i](const auto& j) { return j.first == i; });
+    EXPECT_EQ(place.Nom.vide(), retire) << i;
+    EXPECT_EQ(d.report.positions[std::size_t(i - 1)], ordres.emplacement(i).Pos.texte());
+    if (retire) continue;
+    TJoueur offert = *std::find_if(
+        &equipe.Joueur[0], &equipe.Joueur[NbEffectif],
+        [&](const TJoueur& j) { return j.Nom.texte() == ordres.emplacement(i).Nom.texte(); });
+    ASSERT_TRUE(Joueurs(
+        offert, ordres.emplacement(i).Pos.texte(), choix, [] {}, [](const std::string&) {}));
+    EXPECT_EQ(octets(place), octets(offert)) << i;
+  }
+  EXPECT_EQ(d.etat.numero, cas.numero);
+  EXPECT_EQ(d.etat.etape, EtapeSaisie::Joueurs);
+  // Home or away is chosen again each week; the offside style is kept.
+  EXPECT_EQ(d.etat.choix, (ChoixJeu{false, false, false, true}));
+  EXPECT_EQ(d.etat.equipe.JoueHJ, 0);
+  EXPECT_EQ(d.etat.ptsMotivation, equipe.PM);
+  EXPECT_EQ(d.etat.equipe.TireurPeno,
+            cas.tireurGarde ? d.etat.equipe.emplacement(SlotTireur) : TJoueur{});
+  // No points in the record before their question is answered.
+  for (const Points* p : {&d.etat.equipe.AvDom, &d.etat.equipe.AvJD, &d.etat.equipe.AvMot})
+    EXPECT_EQ(*p, Points{});
+  EXPECT_EQ(d.report.domicile, (Points{0, 0, 2, 2, 2}));
+  EXPECT_EQ(d.report.jeuDur, (Points{2, 2, 2, 2, 2}));
+  EXPECT_EQ(d.report.motivation,
+            cas.points.empty() ? std::optional<Points>(Points{0, 0, 3, 2, 2}) : std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Semaine,
+    ::testing::Values(
+        CasSemaine{"UnchangedWeek", [](TEquipeIni&) {}, {}, {}, NbTitulaires, true},
+        CasSemaine{"OneInjured",
+                   [](TEquipeIni& e) {
+                     e.emplacement(5).Dispo = 0;
+                     e.emplacement(5).JourneesIndispo = 2;
+                   },
+                   {{5, "Mathieu Garnier : Ce joueur est indisponible pendant 2 Matchs"}},
+                   {},
+                   5,
+                   true},
+        CasSemaine{"OneGoneFromTheTeam",
+                   [](TEquipeIni& e) { e.emplacement(13).Nom.fixer("Paul Nouveau"); },
+                   {{10, "Karim Belkacem : n'est plus dans l'équipe"}},
+                   {},
+                   10,
+                   true},
+        CasSemaine{"TheTakerInjured",
+                   [](TEquipeIni& e) {
+                     e.emplacement(12).Dispo = 0;
+                     e.emplacement(12).JourneesIndispo = 1;
+                   },
+                   {{9, "Benoît Charrier : Ce joueur est indisponible pendant 1 Matchs"}},
+                   {},
+                   9,
+                   false},
+        CasSemaine{"NoLongerAGoalkeeperAndLevelsOfThisWeek",
+                   [](TEquipeIni& e) {
+                     e.emplacement(1).Pos.fixer("DF");
+                     e.emplacement(8).Niv = 8;
+                   },
+                   {{1, "Jean-Pierre Bréval : Seul un GB peut jouer à cette position"}},
+                   {},
+                   1,
+                   true},
+        CasSemaine{"MotivationPointsThatNoLongerPass",
+                   [](TEquipeIni& e) { e.PM = 5; },
+                   {},
+                   {"Points de Motivation : Vous n'avez que 5 points à attribuer"},
+                   NbTitulaires,
+                   true}),
+    [](const auto& info) { return std::string(info.param.titre); });
+
+TEST(Semaine, PointsDeclinedLastWeekAreCarriedAsNone) {
+  const TEquipeIni equipe = equipeExemple();
+  TEquipeMatch ordres = ordresSaisis(equipe);
+  ordres.AvJD = {};
+  ordres.AvMot = {};
+  const DepartSemaine d = departDeSemaine(ordres, equipe);
+  EXPECT_EQ(d.report.jeuDur, Points{});
+  EXPECT_EQ(d.report.motivation, Points{});
+  EXPECT_TRUE(d.points.empty());
+}
+
+TEST(Semaine, HardPlayCheckedWithThisWeeksLevels) {
+  TEquipeIni equipe = equipeExemple();
+  TEquipeMatch ordres = ordresSaisis(equipe);
+  ordres.AvJD = {4, 0, 2, 2, 2};  // the goalkeeper 6 + 2: 8 passes
+  equipe.emplacement(1).Niv = 9;  // 9 + 2 = 11 no longer does
+  const DepartSemaine d = departDeSemaine(ordres, equipe);
+  EXPECT_FALSE(d.report.jeuDur.has_value());
+  ASSERT_EQ(d.points.size(), 1u);
+  EXPECT_EQ(d.points[0].quoi + " : " + d.points[0].raison,
+            "Jeu Dur : GB et LB ne peuvent être augmentée au-delà de 10 points");
+}
+
+TEST(Semaine, OneMessageFootballersThenPoints) {
+  DepartSemaine d;
+  EXPECT_EQ(messageDepart(d), "");
+  d.joueurs = {{5, "Mathieu Garnier", "Ce joueur est indisponible pendant 2 Matchs"},
+               {10, "Karim Belkacem", "n'est plus dans l'équipe"}};
+  EXPECT_EQ(messageDepart(d),
+            "Joueurs retirés de la composition :\n"
+            "Mathieu Garnier : Ce joueur est indisponible pendant 2 Matchs\n"
+            "Karim Belkacem : n'est plus dans l'équipe");
+  d.points = {{0, "Points de Motivation", "Vous n'avez que 5 points à attribuer"}};
+  EXPECT_EQ(messageDepart(d),
+            "Joueurs retirés de la composition :\n"
+            "Mathieu Garnier : Ce joueur est indisponible pendant 2 Matchs\n"
+            "Karim Belkacem : n'est plus dans l'équipe\n"
+            "Points retirés de la composition :\n"
+            "Points de Motivation : Vous n'avez que 5 points à attribuer");
 }
