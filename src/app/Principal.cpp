@@ -8,6 +8,7 @@
 #include "Affichage.h"
 #include "LigneCommande.h"
 #include "Programme.h"
+#include "platform/Brouillons.h"
 #include "platform/InstanceUnique.h"
 #include "platform/Langue.h"
 #include "zbkprinc.h"
@@ -33,7 +34,10 @@ int executer(int argc, char* argv[], const std::function<bool()>& avantCadre) {
   Tfenzbk fenzbk(ligne.fichiers);
   accueillir(instance, fenzbk);
   fenzbk.show();
-  return app.exec();
+  const int statut = app.exec();
+  // The drafts are written off the interface: all on disk before the end.
+  brouillons::attendre();
+  return statut;
 }
 
 }  // namespace zbk

@@ -141,6 +141,8 @@ void SuiviBrouillon::proposerReprise() {
             .arg(depuis1252(saisie_->etat().equipe.NomEquipe.texte())));
     return;
   }
+  // A draft of this team written a moment ago by an entry just closed.
+  brouillons::attendre();
   if (partage_ || !QFileInfo::exists(chemin_)) return;
   std::variant<Brouillon, QString> examen = examinerBrouillon(chemin_);
   if (const QString* motif = std::get_if<QString>(&examen)) {
@@ -164,18 +166,31 @@ void SuiviBrouillon::enregistrer() {
   b.identite = *identite_;
   b.horodatage = QDateTime::currentSecsSinceEpoch();
   b.etat = saisie_->etat();
-  try {
-    brouillons::ecrire(chemin_, encoderBrouillon(b));
-    sien_ = true;
+  sien_ = true;
+  // Written on the drafts' own thread; the outcome comes back to this one.
+  QPointer<SuiviBrouillon> moi(this);
+  brouillons::ecrireBientot(chemin_, encoderBrouillon(b), [moi](std::optional<std::string> raison) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+      QMetaObject::invokeMethod(
+          app,
+          [moi, raison] {
+            if (moi) moi->ecrit(raison);
+          },
+          Qt::QueuedConnection);
+  });
+}
+
+void SuiviBrouillon::ecrit(const std::optional<std::string>& raison) {
+  if (!raison) {
     echecSignale_ = false;
-  } catch (const Erreur& e) {
-    // The entry goes on; the manager is told once, not at every footballer.
-    if (!echecSignale_)
-      emit messageEtat(
-          QCoreApplication::translate("zbk::SuiviBrouillon", "Brouillon non enregistré : %1")
-              .arg(QString::fromUtf8(e.what())));
-    echecSignale_ = true;
+    return;
   }
+  // The entry goes on; the manager is told once, not at every footballer.
+  if (!echecSignale_)
+    emit messageEtat(
+        QCoreApplication::translate("zbk::SuiviBrouillon", "Brouillon non enregistré : %1")
+            .arg(QString::fromUtf8(raison->c_str())));
+  echecSignale_ = true;
 }
 
 }  // namespace zbk

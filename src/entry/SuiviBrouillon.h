@@ -51,6 +51,7 @@ class SuiviBrouillon : public QObject {
 
  private:
   void enregistrer();
+  void ecrit(const std::optional<std::string>& raison);
   void abandonner();
 
   QPointer<TSaisieMatch> saisie_;

@@ -199,7 +199,12 @@ void ecrire(const QString& chemin, const Image& image) {
                         Temporaire::Automatique, ModePrive);
 }
 
+namespace detail {
+void oublier(const QString& chemin);
+}
+
 std::optional<Image> lire(const QString& chemin) {
+  attendre();
   const QFileInfo info(chemin);
   // A FIFO or a device named like a draft must not block or flood us.
   if (!info.isFile() || info.size() > TailleMax) return std::nullopt;
@@ -211,6 +216,7 @@ std::optional<Image> lire(const QString& chemin) {
 }
 
 void supprimer(const QString& chemin) {
+  detail::oublier(chemin);
   if (tenuAilleurs(chemin)) return;
   QFile::remove(chemin);
 }

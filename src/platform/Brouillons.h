@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -60,9 +61,20 @@ QStringList tous();
 // (0600). Throws ErreurES; an earlier draft of that name is then left as it was.
 void ecrire(const QString& chemin, const Image& image);
 // Nothing when the file is missing, not a regular file, larger than
-// TailleMax or unreadable.
+// TailleMax or unreadable. Waits for the writes asked by ecrireBientot.
 std::optional<Image> lire(const QString& chemin);
-// Not while another program holds it.
+// Not while another program holds it. A write of it still to come is
+// dropped; one under way ends first.
 void supprimer(const QString& chemin);
+
+// As ecrire, on a thread of the drafts' own, so that a change accepted by an
+// entry never waits for the disk. Of several images of one draft asked before
+// the first is written, only the last is. `fin` is called on that thread
+// once the image is on disk (no reason) or could not be written (the reason).
+using Fin = std::function<void(std::optional<std::string> raison)>;
+void ecrireBientot(const QString& chemin, Image image, Fin fin);
+// Returns once every write asked before is done: before the program ends,
+// and wherever the disk must be as the entries left it.
+void attendre();
 
 }  // namespace zbk::brouillons

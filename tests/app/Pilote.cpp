@@ -18,6 +18,7 @@
 #include <deque>
 #include <optional>
 
+#include "platform/Brouillons.h"
 #include "platform/Plateforme.h"
 #include "views/TableauDessin.h"
 
@@ -187,6 +188,8 @@ class Pilote : public QObject {
   // False when the widget is not there yet: the action is tried again.
   bool jouer(const Action& a) {
     if (a.verbe == QLatin1String("marque")) {
+      // A mark says the state so far is settled, the drafts on disk too.
+      brouillons::attendre();
       QFile f(a.objet);
       if (!f.open(QIODevice::WriteOnly))
         dire(QStringLiteral("marque impossible : %1").arg(a.objet));

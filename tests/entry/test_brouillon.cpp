@@ -49,6 +49,7 @@ class BrouillonSaisie : public ::testing::Test {
   }
   // The program dies with the entry open: its draft stays as it is.
   void tuer(TSaisieMatch* s) {
+    brouillons::attendre();  // what was asked before the death is on disk
     const auto image = test::lireFichier(brouillon().toStdString());
     fermer(s);
     test::ecrireFichier(brouillon().toStdString(), image);
@@ -126,6 +127,7 @@ TEST_F(BrouillonSaisie, EveryAcceptedChangeIsWrittenWithTheTeamFile) {
   Pilote(s).position(QStringLiteral("GB"));
   s->Stockage(equipe_.emplacement(4));  // not a goalkeeper
   EXPECT_EQ(plateforme_.messages.last(), "Seul un GB peut jouer à cette position");
+  brouillons::attendre();
   EXPECT_NE(test::lireFichier(brouillon().toStdString()), avant) << "Suivant was a change";
   EXPECT_EQ(lu()->etat, s->etat());
 }
@@ -214,6 +216,7 @@ class BrouillonIllisible : public BrouillonSaisie,
 TEST_P(BrouillonIllisible, IsIgnoredWithOneStatusLineAndKept) {
   TSaisieMatch* premier = ouvrir();
   troisJoueurs(premier);
+  brouillons::attendre();
   std::vector<std::uint8_t> image = test::lireFichier(brouillon().toStdString());
   fermer(premier);
   std::string equipe(reinterpret_cast<const char*>(octets(equipe_).data()), TEquipeIni::Taille);
@@ -250,10 +253,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BrouillonSaisie, AFailedWriteIsToldOnceAndTheEntryGoesOn) {
   TSaisieMatch* s = ouvrir();
   Pilote(s).cliquer("BoutonDom");
+  brouillons::attendre();
   const std::string fichier = brouillon().toStdString();
   ASSERT_EQ(std::system(("chattr +i '" + fichier + "' 2>/dev/null").c_str()), 0)
       << "chattr +i is needed to refuse writing as root";
   troisJoueurs(s);
+  // Written on the drafts' thread; the outcome comes back through the loop.
+  brouillons::attendre();
+  QCoreApplication::processEvents();
   std::system(("chattr -i '" + fichier + "'").c_str());
   ASSERT_EQ(barre_.size(), 1) << barre_.join('\n').toStdString();
   EXPECT_TRUE(barre_[0].startsWith("Brouillon non enregistré : ")) << barre_[0].toStdString();

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <QDir>
 #include <QFile>
+#include <atomic>
 #include <filesystem>
+#include <optional>
 
 #include "formats/Erreurs.h"
 #include "platform/Brouillons.h"
@@ -105,6 +107,40 @@ TEST_F(Magasin, AFailedWriteLeavesTheEarlierDraft) {
   // A data folder that cannot be made at all.
   qputenv("XDG_DATA_HOME", "/proc/zoviv");
   EXPECT_THROW(brouillons::ecrire(brouillons::cheminPour(q(equipes_ / "a.zbki")), {1}), ErreurES);
+}
+
+// Written off the interface: the last image asked wins, a removal drops
+// what was still to come, a failure comes back with its reason.
+TEST_F(Magasin, DraftsWrittenLaterKeepTheLastImageAndTheOrderOfRemovals) {
+  const QString a = brouillons::cheminPour(q(equipes_ / "a.zbki"));
+  const QString b = brouillons::cheminPour(q(equipes_ / "b.zbki"));
+  std::atomic<int> reussis = 0;
+  const auto compter = [&](std::optional<std::string> raison) {
+    if (!raison) ++reussis;
+  };
+  for (std::uint8_t k = 0; k < 50; ++k) brouillons::ecrireBientot(a, {k, 1}, compter);
+  brouillons::ecrireBientot(b, {9}, compter);
+  EXPECT_EQ(brouillons::lire(a), (brouillons::Image{49, 1})) << "reading waits for the writes";
+  EXPECT_EQ(brouillons::lire(b), (brouillons::Image{9}));
+  EXPECT_GE(reussis.load(), 2);
+  EXPECT_LE(reussis.load(), 51);
+
+  for (std::uint8_t k = 0; k < 20; ++k) brouillons::ecrireBientot(a, {k}, nullptr);
+  brouillons::supprimer(a);
+  brouillons::attendre();
+  EXPECT_FALSE(QFile::exists(a)) << "no write asked before the removal comes after it";
+
+  brouillons::ecrire(a, {1, 2, 3});
+  const std::string f = a.toStdString();
+  ASSERT_EQ(std::system(("chattr +i '" + f + "' 2>/dev/null").c_str()), 0)
+      << "chattr +i is needed to refuse writing as root";
+  std::optional<std::string> raison;
+  brouillons::ecrireBientot(a, {7}, [&](std::optional<std::string> r) { raison = std::move(r); });
+  brouillons::attendre();
+  std::system(("chattr -i '" + f + "'").c_str());
+  ASSERT_TRUE(raison.has_value());
+  EXPECT_FALSE(raison->empty());
+  EXPECT_EQ(brouillons::lire(a), (brouillons::Image{1, 2, 3}));
 }
 
 TEST_F(Magasin, ANewDraftAndItsFoldersArePrivateAnOlderDraftKeepsItsMode) {
