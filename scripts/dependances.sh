@@ -31,3 +31,7 @@ PAQUETS_TESTS=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev desktop-fi
   # The Debian package and its documents: building and checking the .deb, the
   # metainfo, the manual pages, the completion.
   dpkg-dev file lintian appstream groff man-db bash-completion pkgconf)
+# What the Windows build and its tests under Wine need: the MinGW-w64 cross
+# compiler (posix threads), Wine, the installer's builder, zip, an X server.
+PAQUETS_WINDOWS=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 wine64 wine nsis zip
+  xvfb xauth perl dpkg-dev)

@@ -1,7 +1,5 @@
 #include "ModifOrdres.h"
 
-#include <unistd.h>
-
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -77,12 +75,11 @@ QStringList fichiersDuGenre(const QString& dossier, Genre genre) {
   const QString absolu = QFileInfo(dossier).absoluteFilePath();
   QStringList noms;
   std::error_code erreur;
-  for (fs::directory_iterator it(cheminSysteme(absolu), erreur), fin; !erreur && it != fin;
+  for (fs::directory_iterator it(cheminFs(absolu), erreur), fin; !erreur && it != fin;
        it.increment(erreur)) {
-    const QString nom = nomDepuisSysteme(QByteArray::fromStdString(it->path().filename().string()));
+    const QString nom = nomDeCheminFs(it->path().filename());
     std::error_code e;
-    if (genreDuChemin(nom) == genre && it->is_regular_file(e) &&
-        ::access(it->path().c_str(), R_OK) == 0)
+    if (genreDuChemin(nom) == genre && it->is_regular_file(e) && lisibleSurSysteme(it->path()))
       noms << nom;
   }
   std::sort(noms.begin(), noms.end(), [](const QString& a, const QString& b) {

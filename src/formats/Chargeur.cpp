@@ -1,9 +1,5 @@
 #include "Chargeur.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -11,7 +7,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "Descripteur.h"
 #include "Erreurs.h"
 
 namespace zbk {
@@ -24,10 +19,6 @@ std::string finMinuscule(const std::string& nom, std::size_t n) {
   std::transform(fin.begin(), fin.end(), fin.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return fin;
-}
-
-[[noreturn]] void echec(int erreurSysteme, const std::string& nom) {
-  throw ErreurES(codeES(erreurSysteme, nom));
 }
 
 template <typename Record>
@@ -100,37 +91,6 @@ std::string NomAffiche(const std::string& chemin) {
 
 void lireDebutFichier(const std::string& nom, unsigned char* dest, std::size_t taille) {
   lireRecordEtReste(nom, dest, taille);
-}
-
-std::uint64_t lireRecordEtReste(const std::string& nom, unsigned char* dest, std::size_t taille) {
-  // O_NONBLOCK: opening a FIFO with no writer must not wait.
-  Descripteur fd(::open(nom.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (fd.get() < 0) echec(errno, nom);
-  unsigned char suivant = 0;
-  std::size_t lu = 0;
-  while (lu <= taille) {
-    unsigned char* ou = lu < taille ? dest + lu : &suivant;
-    const ssize_t n = ::read(fd.get(), ou, lu < taille ? taille - lu : 1);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) echec(errno, nom);  // a directory: EISDIR, "Accès au fichier refusé"
-    if (n == 0) break;
-    lu += static_cast<std::size_t>(n);
-  }
-  std::uint64_t reste = 0;
-  // Only a file that is not exactly one record needs a closer look: whether
-  // it is a regular file at all (a FIFO or a device is refused), and its size.
-  if (lu != taille) {
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) echec(errno, nom);
-    if (!S_ISREG(st.st_mode)) throw ErreurES(es::AccesRefuse);
-    if (lu < taille) throw ErreurES(es::FinDeFichier);
-    const auto taille64 = static_cast<std::uint64_t>(taille);
-    // A file cut short since the read still has the byte the read saw.
-    reste =
-        std::max<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), taille64 + 1) - taille64;
-  }
-  if (::close(fd.liberer()) != 0) echec(errno, nom);
-  return reste;
 }
 
 }  // namespace zbk

@@ -1,17 +1,12 @@
 #include "CompteRendu.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
 #include "Chargeur.h"
 #include "Cp1252.h"
-#include "Descripteur.h"
 #include "Erreurs.h"
+#include "Lecture.h"
 #include "Utf8.h"
 
 namespace zbk {
@@ -31,22 +26,11 @@ constexpr std::string_view MarqueUtf8 = "\xEF\xBB\xBF";
 }  // namespace
 
 std::string lireCompteRendu(const std::string& chemin) {
-  // O_NONBLOCK: opening a FIFO with no writer must not wait.
-  Descripteur fd(::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  struct stat st {};
-  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) illisible(chemin);
-  if (static_cast<std::uintmax_t>(st.st_size) > CapaciteCompteRendu) tropGrand();
-  // Sizes can lie (files of /proc say 0, a file may grow): read to the end,
-  // one block past the capacity at most.
   std::string octets;
-  octets.reserve(static_cast<std::size_t>(st.st_size));
-  char bloc[1 << 16];
-  while (octets.size() <= CapaciteCompteRendu) {
-    const ssize_t n = ::read(fd.get(), bloc, sizeof bloc);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) illisible(chemin);
-    if (n == 0) return octets;
-    octets.append(bloc, static_cast<std::size_t>(n));
+  switch (lireFichierBorne(chemin, CapaciteCompteRendu, octets)) {
+    case LectureBornee::Lu: return octets;
+    case LectureBornee::Illisible: illisible(chemin);
+    case LectureBornee::TropGrand: break;
   }
   tropGrand();
 }

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "Lecture.h"
+
 namespace zbk {
 
 ErreurES::ErreurES(int code) : Erreur(messageES(code)), code_(code) {}
@@ -32,15 +34,24 @@ const char* messageSysteme(int erreurSysteme) {
     case EMLINK: return "Trop de liens";
     case EXDEV: return "Opération impossible entre deux systèmes de fichiers";
     case EEXIST: return "Le fichier existe déjà";
+#ifdef ESTALE  // not in Windows' C library
     case ESTALE:
+#endif
     case ENOLINK:
     case ETIMEDOUT:
+#ifdef EHOSTDOWN  // not in Windows' C library
     case EHOSTDOWN:
-    case EREMOTEIO: return "Système de fichiers distant indisponible";
+#endif
+#ifdef EREMOTEIO  // not in Windows' C library
+    case EREMOTEIO:
+#endif
+      return "Système de fichiers distant indisponible";
     case ENOLCK: return "Verrou de fichier impossible";
     case EBADF:
     case ESPIPE: return "Ce n'est pas un fichier ordinaire";
+#ifdef EUCLEAN  // not in Windows' C library
     case EUCLEAN: return "Système de fichiers endommagé";
+#endif
     case ECANCELED: return "Opération annulée";
     default: return nullptr;
   }
@@ -56,6 +67,7 @@ std::string messageES(int code) {
     case es::CheminIntrouvable: return "Nom de fichier incorrect";
     case es::TropDeFichiers: return "Trop de fichiers ouverts";
     case es::AccesRefuse: return "Accès au fichier refusé";
+    case es::FichierUtilise: return "Le fichier est utilisé par un autre programme";
     case es::FinDeFichier: return "Lecture au delà de la fin de fichier";
     case es::DisquePlein: return "Disque plein";
     case es::SaisieNumerique: return "Saisie numérique incorrecte";
@@ -67,7 +79,7 @@ namespace {
 
 bool dossierExiste(const std::string& chemin) {
   std::error_code ec;
-  const auto dossier = std::filesystem::path(chemin).parent_path();
+  const auto dossier = cheminFsUtf8(chemin).parent_path();
   return dossier.empty() || std::filesystem::is_directory(dossier, ec);
 }
 
@@ -84,7 +96,9 @@ int codeES(int erreurSysteme, const std::string& chemin) {
     case EROFS:
     case EISDIR: return es::AccesRefuse;
     case ENOSPC:
+#ifdef EDQUOT  // not in Windows' C library
     case EDQUOT:
+#endif
     case EFBIG: return es::DisquePlein;
     // The remaining system errors get numbers of their own that cannot be
     // mistaken for the ones above (errno 5 is EIO, not a refusal), and a

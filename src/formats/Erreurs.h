@@ -34,6 +34,8 @@ inline constexpr int FichierIntrouvable = 2;
 inline constexpr int CheminIntrouvable = 3;
 inline constexpr int TropDeFichiers = 4;
 inline constexpr int AccesRefuse = 5;
+// Another program holds the file without sharing it (Windows).
+inline constexpr int FichierUtilise = 32;
 inline constexpr int FinDeFichier = 100;
 inline constexpr int DisquePlein = 101;
 inline constexpr int SaisieNumerique = 106;

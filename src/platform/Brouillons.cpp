@@ -6,17 +6,11 @@
 #include <QHash>
 #include <QStandardPaths>
 #include <cerrno>
-#include <cstdlib>
-#include <memory>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "NomSysteme.h"
 #include "Prive.h"
+#include "Verrous.h"
 #include "formats/Chargeur.h"
 #include "formats/Ecriture.h"
 #include "formats/Erreurs.h"
@@ -53,7 +47,7 @@ QByteArray nomDuVerrou(const QString& chemin) {
 // The locks this program holds, by draft, with the number of its entries on
 // each.
 struct Tenu {
-  int fd = -1;
+  verrous::Poignee poignee;
   int entrees = 0;
 };
 
@@ -62,42 +56,21 @@ QHash<QString, Tenu>& tenus() {
   return t;
 }
 
-enum class Verrou { Pris, Occupe, Impossible };
-
-Verrou tenir(const QString& chemin) {
+verrous::Verrou tenir(const QString& chemin) {
   if (auto it = tenus().find(chemin); it != tenus().end()) {
     ++it->entrees;
-    return Verrou::Pris;
+    return verrous::Verrou::Pris;
   }
-  const QByteArray nom = nomDuVerrou(chemin);
-  // The holder removes the lock's file as it lets go: a lock taken on a file
-  // already removed holds nothing, and is taken again on the new one.
-  for (int essai = 0; essai < 3; ++essai) {
-    const int fd =
-        ::open(nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, ModePrive);
-    if (fd < 0) return Verrou::Impossible;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      const bool occupe = errno == EWOULDBLOCK;
-      ::close(fd);
-      return occupe ? Verrou::Occupe : Verrou::Impossible;
-    }
-    struct stat ouvert {
-    }, nomme{};
-    if (::fstat(fd, &ouvert) == 0 && ::stat(nom.constData(), &nomme) == 0 &&
-        ouvert.st_ino == nomme.st_ino && ouvert.st_dev == nomme.st_dev) {
-      tenus().insert(chemin, {fd, 1});
-      return Verrou::Pris;
-    }
-    ::close(fd);
-  }
-  return Verrou::Impossible;
+  verrous::Poignee poignee{};
+  const verrous::Verrou v = verrous::prendre(nomDuVerrou(chemin), poignee);
+  if (v == verrous::Verrou::Pris) tenus().insert(chemin, {poignee, 1});
+  return v;
 }
 
 void relacher(const QString& chemin) {
   auto it = tenus().find(chemin);
   if (it == tenus().end() || --it->entrees > 0) return;
-  ::unlink(nomDuVerrou(chemin).constData());
-  ::close(it->fd);
+  verrous::lacher(nomDuVerrou(chemin), it->poignee);
   tenus().erase(it);
 }
 
@@ -143,9 +116,9 @@ Prise prendre(const QString& cheminEquipe, const QStringList& reprises) {
     // overwritten here.
     if (c != usuel && !reprises.contains(c) && !tenus().contains(c) && QFileInfo::exists(c))
       continue;
-    const Verrou v = tenir(c);
-    if (v == Verrou::Impossible && c == usuel) return prise;
-    if (v != Verrou::Pris) continue;
+    const verrous::Verrou v = tenir(c);
+    if (v == verrous::Verrou::Impossible && c == usuel) return prise;
+    if (v != verrous::Verrou::Pris) continue;
     prise.chemin_ = c;
     prise.tenue_ = true;
     prise.ailleurs_ = c != usuel && !reprises.contains(c) && tenuAilleurs(usuel);
@@ -158,12 +131,7 @@ Prise prendre(const QString& cheminEquipe, const QStringList& reprises) {
 
 bool tenuAilleurs(const QString& chemin) {
   if (tenus().contains(chemin)) return false;
-  const int fd = ::open(nomDuVerrou(chemin).constData(),
-                        O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return false;
-  const bool tenu = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-  ::close(fd);
-  return tenu;
+  return verrous::tenuAilleurs(nomDuVerrou(chemin));
 }
 
 QString dossier() {
@@ -172,13 +140,7 @@ QString dossier() {
 }
 
 QString cheminPour(const QString& cheminEquipe) {
-  // By the bytes: QFileInfo cannot find a Latin-1 name.
-  const std::unique_ptr<char, decltype(&std::free)> canonique(
-      ::realpath(nomVersSysteme(cheminEquipe).constData(), nullptr), &std::free);
-  const QByteArray chemin = canonique
-                                ? QByteArray(canonique.get())
-                                : QFile::encodeName(QFileInfo(cheminEquipe).absoluteFilePath());
-  return dossier() + QLatin1Char('/') + nomPour(chemin);
+  return dossier() + QLatin1Char('/') + nomPour(verrous::cheminCanonique(cheminEquipe));
 }
 
 QStringList tous() {
@@ -194,9 +156,9 @@ void ecrire(const QString& chemin, const Image& image) {
   if (chemin.isEmpty()) throw ErreurES(es::AccesRefuse);
   const QString dossierDuBrouillon = QFileInfo(chemin).absolutePath();
   if (!creerDossierPrive(dossierDuBrouillon))
-    throw ErreurES(codeES(EACCES, QFile::encodeName(dossierDuBrouillon).toStdString()));
-  ecrireFichierAtomique(QFile::encodeName(chemin).toStdString(), image.data(), image.size(),
-                        Temporaire::Automatique, ModePrive);
+    throw ErreurES(codeES(EACCES, cheminSysteme(dossierDuBrouillon)));
+  ecrireFichierAtomique(cheminSysteme(chemin), image.data(), image.size(), Temporaire::Automatique,
+                        ModePrive);
 }
 
 namespace detail {

@@ -23,6 +23,8 @@ class Lanceur {
 // The one in use: the real one (QProcess, the program looked up on PATH)
 // unless a test installed another.
 Lanceur& lanceur();
+// The real one of this system.
+Lanceur& lanceurSysteme();
 // Installs `l` (not owned) and returns the previous one; nullptr restores it.
 Lanceur* installerLanceur(Lanceur* l);
 

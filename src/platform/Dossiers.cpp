@@ -1,7 +1,5 @@
 #include "Dossiers.h"
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,19 +20,13 @@ QString cle(Genre genre) {
   return {};
 }
 
-// By the bytes: QFileInfo cannot find a folder with a Latin-1 name.
-bool existe(const QString& dossier) {
-  struct stat st {};
-  return !dossier.isEmpty() && ::stat(nomVersSysteme(dossier).constData(), &st) == 0 &&
-         S_ISDIR(st.st_mode);
-}
-
 }  // namespace
 
 QString dossierOuverture(Genre genre, const QString& defaut) {
-  if (const QString dernier = nomDeValeur(reglages()->value(cle(genre))); existe(dernier))
+  if (const QString dernier = nomDeValeur(reglages()->value(cle(genre)));
+      dossierSurSysteme(dernier))
     return dernier;
-  if (existe(defaut)) return defaut;
+  if (dossierSurSysteme(defaut)) return defaut;
   return QDir::homePath();
 }
 

@@ -1,7 +1,5 @@
 #include "NomSysteme.h"
 
-#include <sys/stat.h>
-
 #include <string_view>
 
 #include "formats/Utf8.h"
@@ -67,11 +65,6 @@ QString nomLisible(const QString& nom) {
   for (QChar& c : lisible)
     if (estOctetEchappe(c.unicode())) c = QChar(char16_t(c.unicode() - Echappe));
   return lisible;
-}
-
-bool existeSurSysteme(const QString& nom) {
-  struct stat st {};
-  return !nom.isEmpty() && ::stat(nomVersSysteme(nom).constData(), &st) == 0;
 }
 
 }  // namespace zbk

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <filesystem>
 #include <string>
 
 namespace zbk {
@@ -22,5 +23,15 @@ QString nomLisible(const QString& nom);
 
 // Whether the system knows that name (a file, a folder, anything).
 bool existeSurSysteme(const QString& nom);
+// Whether it is a folder. By the bytes: QFileInfo cannot find a folder with
+// a Latin-1 name.
+bool dossierSurSysteme(const QString& nom);
+
+// The name for std::filesystem, and back: the bytes on Linux, UTF-16 on
+// Windows (where a narrow path would be read in the ANSI code page).
+std::filesystem::path cheminFs(const QString& nom);
+QString nomDeCheminFs(const std::filesystem::path& chemin);
+// Whether this process may read the file.
+bool lisibleSurSysteme(const std::filesystem::path& chemin);
 
 }  // namespace zbk

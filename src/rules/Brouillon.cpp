@@ -1,10 +1,7 @@
 #include "Brouillon.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 
 #include "formats/Chargeur.h"
 #include "formats/Erreurs.h"
@@ -142,10 +139,9 @@ std::uint64_t empreinte(std::span<const std::uint8_t> octets) {
 
 IdentiteEquipe identiteEquipe(const std::string& chemin) {
   std::array<std::uint8_t, TEquipeIni::Taille> record{};
-  lireDebutFichier(chemin, record.data(), record.size());
-  struct stat st {};
-  if (::stat(chemin.c_str(), &st) != 0) throw ErreurES(codeES(errno, chemin));
-  return {static_cast<std::uint64_t>(st.st_size), empreinte(record)};
+  // The bytes past the record give the size, without asking the system again.
+  const std::uint64_t reste = lireRecordEtReste(chemin, record.data(), record.size());
+  return {record.size() + reste, empreinte(record)};
 }
 
 std::vector<std::uint8_t> encoderBrouillon(const Brouillon& b) {

@@ -1,10 +1,18 @@
 // Runs the built zoviv-cli as a person would, and gathers what it says.
 #pragma once
 
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h.
+#include <psapi.h>
+
+#include "formats/SystemeWindows.h"
+#else
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <string>
 #include <vector>
@@ -20,6 +28,76 @@ struct Execution {
   long memoireKio = 0;  // the peak of its resident memory
 };
 
+inline std::string texteDuFichier(const std::string& nom) {
+  const auto o = lireFichier(nom);
+  return std::string(o.begin(), o.end());
+}
+
+#ifdef _WIN32
+// One argument as CommandLineToArgvW reads it back: quoted, the backslashes
+// before a quote doubled.
+inline std::wstring argumentWindows(const std::wstring& a) {
+  if (!a.empty() && a.find_first_of(L" \t\"") == std::wstring::npos) return a;
+  std::wstring r = L"\"";
+  std::size_t barres = 0;
+  for (const wchar_t c : a) {
+    if (c == L'\\') {
+      ++barres;
+      continue;
+    }
+    r.append(c == L'"' ? barres * 2 + 1 : barres, L'\\');
+    barres = 0;
+    r += c;
+  }
+  r.append(barres * 2, L'\\');
+  return r + L'"';
+}
+
+// `sortie` names where standard output goes; empty: a file that is read back.
+// `entree` names the file read as standard input; empty: none.
+inline Execution lancerCli(const std::vector<std::string>& arguments,
+                           const std::string& sortie = "", const std::string& entree = "") {
+  using windows::cheminLarge;
+  DossierTemporaire d;
+  const std::string fichierSortie = sortie.empty() ? d / "sortie" : sortie;
+  const std::string fichierErreurs = d / "erreurs";
+  SECURITY_ATTRIBUTES herite{sizeof herite, nullptr, TRUE};
+  const auto ouvrir = [&](const std::wstring& nom, bool ecrire) {
+    return ::CreateFileW(nom.c_str(), ecrire ? GENERIC_WRITE : GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE, &herite,
+                         ecrire ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  };
+  const HANDLE out = ouvrir(cheminLarge(fichierSortie), true);
+  const HANDLE err = ouvrir(cheminLarge(fichierErreurs), true);
+  const HANDLE in = ouvrir(entree.empty() ? L"NUL" : cheminLarge(entree), false);
+  std::wstring ligne = argumentWindows(cheminLarge(ZOVIV_CLI));
+  for (const std::string& a : arguments) ligne += L' ' + argumentWindows(windows::versLarge(a));
+  STARTUPINFOW demarrage{};
+  demarrage.cb = sizeof demarrage;
+  demarrage.dwFlags = STARTF_USESTDHANDLES;
+  demarrage.hStdInput = in;
+  demarrage.hStdOutput = out;
+  demarrage.hStdError = err;
+  PROCESS_INFORMATION p{};
+  Execution e;
+  if (::CreateProcessW(nullptr, ligne.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                       &demarrage, &p)) {
+    ::WaitForSingleObject(p.hProcess, INFINITE);
+    DWORD code = 0;
+    if (::GetExitCodeProcess(p.hProcess, &code)) e.statut = static_cast<int>(code);
+    PROCESS_MEMORY_COUNTERS memoire{};
+    if (::GetProcessMemoryInfo(p.hProcess, &memoire, sizeof memoire))
+      e.memoireKio = static_cast<long>(memoire.PeakWorkingSetSize / 1024);
+    ::CloseHandle(p.hThread);
+    ::CloseHandle(p.hProcess);
+  }
+  for (const HANDLE h : {out, err, in})
+    if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+  if (sortie.empty()) e.sortie = texteDuFichier(fichierSortie);
+  e.erreurs = texteDuFichier(fichierErreurs);
+  return e;
+}
+#else
 // `sortie` names where standard output goes; empty: a file that is read back.
 // `entree` names the file read as standard input; empty: none.
 // `environnement`: "NOM=valeur" set for the program; LANGUAGE is unset
@@ -51,13 +129,10 @@ inline Execution lancerCli(const std::vector<std::string>& arguments,
   if (pid > 0 && ::wait4(pid, &etat, 0, &usage) == pid && WIFEXITED(etat))
     e.statut = WEXITSTATUS(etat);
   e.memoireKio = usage.ru_maxrss;
-  const auto texte = [](const std::string& nom) {
-    const auto o = lireFichier(nom);
-    return std::string(o.begin(), o.end());
-  };
-  if (sortie.empty()) e.sortie = texte(fichierSortie);
-  e.erreurs = texte(fichierErreurs);
+  if (sortie.empty()) e.sortie = texteDuFichier(fichierSortie);
+  e.erreurs = texteDuFichier(fichierErreurs);
   return e;
 }
+#endif
 
 }  // namespace zbk::test

@@ -192,6 +192,7 @@ TEST(Chargeur, MessagesByNumber) {
       {3, "Nom de fichier incorrect"},
       {4, "Trop de fichiers ouverts"},
       {5, "Accès au fichier refusé"},
+      {32, "Le fichier est utilisé par un autre programme"},
       {100, "Lecture au delà de la fin de fichier"},
       {101, "Disque plein"},
       {106, "Saisie numérique incorrecte"},

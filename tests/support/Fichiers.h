@@ -6,17 +6,47 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <random>
+#else
 #include <unistd.h>
+#endif
 
 namespace zbk::test {
+
+// `nom` inside `dossier`, in UTF-8: the program's names are UTF-8, and on
+// Windows a narrow path would be read as ANSI.
+inline std::string nomDans(const std::filesystem::path& dossier, const std::string& nom) {
+#ifdef _WIN32
+  const std::u8string u8 = (dossier / std::filesystem::path(std::u8string(nom.begin(), nom.end())))
+                               .make_preferred()
+                               .u8string();
+  return std::string(u8.begin(), u8.end());
+#else
+  return (dossier / nom).string();
+#endif
+}
+
+// A new folder under the temporary one, named at random.
+inline std::filesystem::path nouveauDossier() {
+#ifdef _WIN32
+  // No mkdtemp: a random name, taken only when it is new.
+  std::random_device hasard;
+  std::filesystem::path chemin;
+  do {
+    chemin = std::filesystem::temp_directory_path() / ("zoviv-" + std::to_string(hasard()));
+  } while (!std::filesystem::create_directory(chemin));
+  return chemin;
+#else
+  std::string modele = (std::filesystem::temp_directory_path() / "zoviv-XXXXXX").string();
+  return ::mkdtemp(modele.data());
+#endif
+}
 
 // A fresh folder removed at the end of the test.
 class DossierTemporaire {
  public:
-  DossierTemporaire() {
-    std::string modele = (std::filesystem::temp_directory_path() / "zoviv-XXXXXX").string();
-    chemin_ = ::mkdtemp(modele.data());
-  }
+  DossierTemporaire() : chemin_(nouveauDossier()) {}
   ~DossierTemporaire() {
     std::error_code ec;
     std::filesystem::remove_all(chemin_, ec);
@@ -25,21 +55,30 @@ class DossierTemporaire {
   DossierTemporaire& operator=(const DossierTemporaire&) = delete;
 
   const std::filesystem::path& chemin() const { return chemin_; }
-  std::string operator/(const std::string& nom) const { return (chemin_ / nom).string(); }
+  std::string operator/(const std::string& nom) const { return nomDans(chemin_, nom); }
 
  private:
   std::filesystem::path chemin_;
 };
 
+// The UTF-8 name for the streams (on Windows a narrow name is read as ANSI).
+inline std::filesystem::path cheminFlux(const std::string& nom) {
+#ifdef _WIN32
+  return std::filesystem::path(std::u8string(nom.begin(), nom.end()));
+#else
+  return nom;
+#endif
+}
+
 template <typename Octets>
 void ecrireFichier(const std::string& nom, const Octets& octets) {
-  std::ofstream f(nom, std::ios::binary | std::ios::trunc);
+  std::ofstream f(cheminFlux(nom), std::ios::binary | std::ios::trunc);
   f.write(reinterpret_cast<const char*>(octets.data()),
           static_cast<std::streamsize>(octets.size()));
 }
 
 inline std::vector<unsigned char> lireFichier(const std::string& nom) {
-  std::ifstream f(nom, std::ios::binary);
+  std::ifstream f(cheminFlux(nom), std::ios::binary);
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 

@@ -1,8 +1,5 @@
 #include "Noms.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -10,7 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "formats/Erreurs.h"
+#include "Systeme.h"
 
 namespace zbk::cli {
 
@@ -32,16 +29,7 @@ bool retenu(std::string_view nom, Selection selection) {
          (finitPar(nom, ".zbki") || finitPar(nom, ".zbi") || finitPar(nom, ".cr"));
 }
 
-std::string messageSysteme(int erreur, const std::string& chemin) {
-  return messageES(codeES(erreur, chemin));
-}
-
 }  // namespace
-
-bool estDossier(const std::string& chemin) {
-  struct stat st {};
-  return ::stat(chemin.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 Noms::Noms(const Commande& commande, Selection selection)
     : commande_(commande), selection_(selection) {}
@@ -60,27 +48,15 @@ bool Noms::suivant(Nom& nom) {
 }
 
 void Noms::parcourir(const std::string& dossier) {
-  DIR* flux = ::opendir(dossier.c_str());
-  if (flux == nullptr) {
+  std::vector<EntreeDossier> entrees;
+  if (!lireDossier(dossier, entrees, erreurDossier_)) {
     dossierFautif_ = dossier;
-    erreurDossier_ = messageSysteme(errno, dossier);
     return;
   }
   Niveau niveau{dossier.ends_with('/') ? dossier.substr(0, dossier.size() - 1) : dossier, {}, 0};
-  while (const dirent* e = ::readdir(flux)) {
-    const std::string_view n = e->d_name;
-    if (n == "." || n == "..") continue;
-    bool sousDossier = e->d_type == DT_DIR;
-    // Links to folders are not followed: a link to a parent would never end.
-    if (e->d_type == DT_UNKNOWN) {
-      struct stat st {};
-      sousDossier =
-          ::lstat((niveau.chemin + '/' + e->d_name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-    }
-    if (sousDossier || retenu(n, selection_))
-      niveau.entrees.push_back({std::string(n), sousDossier});
-  }
-  ::closedir(flux);
+  for (EntreeDossier& e : entrees)
+    if (e.dossier || retenu(e.nom, selection_))
+      niveau.entrees.push_back({std::move(e.nom), e.dossier});
   // By name, byte by byte: the same order on every run and every machine.
   std::sort(niveau.entrees.begin(), niveau.entrees.end(),
             [](const Entree& a, const Entree& b) { return a.nom < b.nom; });
@@ -116,9 +92,10 @@ bool Noms::suivantDansListe(Nom& nom) {
   const std::string source(*commande_.depuis);
   if (!listeOuverte_) {
     listeOuverte_ = true;
-    liste_ = source == "-" ? stdin : std::fopen(source.c_str(), "re");
+    std::string erreur;
+    liste_ = source == "-" ? stdin : ouvrirListe(source, erreur);
     if (liste_ == nullptr) {
-      nom = {source, false, messageSysteme(errno, source)};
+      nom = {source, false, std::move(erreur)};
       return true;
     }
   }
@@ -133,7 +110,7 @@ bool Noms::suivantDansListe(Nom& nom) {
     bool tropLong = false;
     errno = 0;
     int c = 0;
-    while ((c = ::getc_unlocked(liste_)) != EOF && c != separateur) {
+    while ((c = caractereSuivant(liste_)) != EOF && c != separateur) {
       if (++sansNom > SansNomAuPlus) break;
       // Past the longest name a system opens: only its end is looked for.
       if (lu.size() < NomAuPlus + 1) lu.push_back(static_cast<char>(c));
@@ -147,6 +124,7 @@ bool Noms::suivantDansListe(Nom& nom) {
       }
     }
     if (c != EOF && c != separateur) return abandonnerListe(nom);
+    if (!commande_.nul) retirerFinDeLigne(lu);
     if (c == EOF) {
       const int erreur = errno;
       const bool echec = std::ferror(liste_) != 0;
@@ -158,7 +136,7 @@ bool Noms::suivantDansListe(Nom& nom) {
         return true;
       }
       // The list broke off: the files named so far were done, the rest is lost.
-      nom = {source, false, messageSysteme(erreur != 0 ? erreur : EIO, source)};
+      nom = {source, false, messageErreur(erreur != 0 ? erreur : EIO, source)};
       return true;
     }
     if (++sansNom > SansNomAuPlus) return abandonnerListe(nom);

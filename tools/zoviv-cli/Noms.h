@@ -3,7 +3,6 @@
 // among them giving the files it holds.
 #pragma once
 
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -12,12 +11,13 @@
 #include <vector>
 
 #include "Arguments.h"
+#include "Systeme.h"
 
 namespace zbk::cli {
 
 // No name the system opens is longer: a longer "name" in a list is told as
 // "nom trop long" and skipped, never held whole.
-inline constexpr std::size_t NomAuPlus = PATH_MAX;
+inline constexpr std::size_t NomAuPlus = LongueurNomAuPlus;
 // A list that goes this far without giving a name holds no more.
 inline constexpr std::uint64_t SansNomAuPlus = 8 * 1024 * 1024;
 
@@ -74,8 +74,5 @@ class Noms {
   // A name too long was told: the rest of it, to the separator, is skipped.
   bool sauter_ = false;
 };
-
-// Whether the name is a folder: asked only when reading it as a file failed.
-bool estDossier(const std::string& chemin);
 
 }  // namespace zbk::cli
