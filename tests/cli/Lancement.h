@@ -14,7 +14,9 @@
 #include <unistd.h>
 #endif
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/Fichiers.h"
@@ -53,11 +55,43 @@ inline std::wstring argumentWindows(const std::wstring& a) {
   return r + L'"';
 }
 
+// Sets the variables ("NOM=valeur") for the programs started while it
+// lives, LANGUAGE unset unless given; the earlier values come back after.
+class EnvironnementEnfant {
+ public:
+  explicit EnvironnementEnfant(const std::vector<std::string>& variables) {
+    changer(L"LANGUAGE", nullptr);
+    for (const std::string& v : variables) {
+      const std::wstring w = windows::versLarge(v);
+      const auto egal = w.find(L'=');
+      changer(w.substr(0, egal), w.substr(egal + 1).c_str());
+    }
+  }
+  ~EnvironnementEnfant() {
+    for (auto it = avant_.rbegin(); it != avant_.rend(); ++it)
+      ::SetEnvironmentVariableW(it->first.c_str(), it->second ? it->second->c_str() : nullptr);
+  }
+
+ private:
+  void changer(const std::wstring& nom, const wchar_t* valeur) {
+    wchar_t tampon[32768];
+    const DWORD n = ::GetEnvironmentVariableW(nom.c_str(), tampon, 32768);
+    avant_.emplace_back(
+        nom, n > 0 ? std::optional<std::wstring>(std::wstring(tampon, n)) : std::nullopt);
+    ::SetEnvironmentVariableW(nom.c_str(), valeur);
+  }
+  std::vector<std::pair<std::wstring, std::optional<std::wstring>>> avant_;
+};
+
 // `sortie` names where standard output goes; empty: a file that is read back.
 // `entree` names the file read as standard input; empty: none.
+// `environnement`: "NOM=valeur" set for the program; LANGUAGE is unset
+// otherwise.
 inline Execution lancerCli(const std::vector<std::string>& arguments,
-                           const std::string& sortie = "", const std::string& entree = "") {
+                           const std::string& sortie = "", const std::string& entree = "",
+                           const std::vector<std::string>& environnement = {}) {
   using windows::cheminLarge;
+  const EnvironnementEnfant env(environnement);
   DossierTemporaire d;
   const std::string fichierSortie = sortie.empty() ? d / "sortie" : sortie;
   const std::string fichierErreurs = d / "erreurs";
@@ -93,8 +127,13 @@ inline Execution lancerCli(const std::vector<std::string>& arguments,
   }
   for (const HANDLE h : {out, err, in})
     if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
-  if (sortie.empty()) e.sortie = texteDuFichier(fichierSortie);
-  e.erreurs = texteDuFichier(fichierErreurs);
+  // The console's text mode ends lines with CRLF: compared as on Linux.
+  const auto lf = [](std::string t) {
+    for (std::size_t p = 0; (p = t.find("\r\n", p)) != std::string::npos;) t.erase(p, 1);
+    return t;
+  };
+  if (sortie.empty()) e.sortie = lf(texteDuFichier(fichierSortie));
+  e.erreurs = lf(texteDuFichier(fichierErreurs));
   return e;
 }
 #else

@@ -18,13 +18,6 @@ namespace {
 
 const std::string MessageGB = "Ou vous n'avez pas de GB, ou vous en avez trop!!! Corrigez!";
 
-// The console's text mode ends lines with CRLF: the lines are compared
-// without their ends.
-std::string sansCr(std::string texte) {
-  std::erase(texte, '\r');
-  return texte;
-}
-
 struct Lot {
   DossierTemporaire d;
   std::string valide = d / "Équipe été.ord";
@@ -54,7 +47,7 @@ TEST(CliWindows, WildcardsAreExpandedByTheProgramInNameOrder) {
   };
   for (const auto& c : cas) {
     const auto e = lancerCli({"check", c.motif});
-    EXPECT_EQ(sansCr(e.sortie), c.sortie) << c.motif;
+    EXPECT_EQ(e.sortie, c.sortie) << c.motif;
   }
 }
 
@@ -64,7 +57,7 @@ TEST(CliWindows, ListsWithCrlfLineEndsNameTheFilesWithoutTheCr) {
   ecrireFichier(liste, l.valide + "\r\n" + l.sansGB + "\r\n\r\n");
   const auto e = lancerCli({"check", "--depuis", liste});
   EXPECT_EQ(e.statut, 1);
-  EXPECT_EQ(sansCr(e.sortie), l.valide + ": OK\n" + l.sansGB + ": " + MessageGB + "\n");
+  EXPECT_EQ(e.sortie, l.valide + ": OK\n" + l.sansGB + ": " + MessageGB + "\n");
   EXPECT_EQ(e.erreurs, "");
 }
 
@@ -74,5 +67,5 @@ TEST(CliWindows, AccentedTextReachesTheConsoleInUtf8) {
   EXPECT_EQ(e.statut, 0);
   EXPECT_NE(e.sortie.find("Jean-Pierre Bréval"), std::string::npos) << e.sortie;
   const auto f = lancerCli({"check", l.valide});
-  EXPECT_EQ(sansCr(f.sortie), l.valide + ": OK\n");
+  EXPECT_EQ(f.sortie, l.valide + ": OK\n");
 }
