@@ -1,0 +1,10 @@
+// Windows always has its desktop: nothing to check before Qt starts.
+#include "Affichage.h"
+
+namespace zbk {
+
+std::string raisonSansAffichage() {
+  return "";
+}
+
+}  // namespace zbk
