@@ -1,6 +1,6 @@
 // The entry model driven by random actions on random teams: refusals, going
 // back, board jumps, changed choices, names typed, a draft image taken and
-// restored midway. After every action:
+// restored midway, last week's orders taken up. After every action:
 // - no footballer stands twice in the line-up, and each one placed is what
 //   the offer check makes of a footballer of the team at his position with
 //   the choices in force (nobody refused ever enters a slot);
@@ -25,6 +25,7 @@
 #include "rules/Controle.h"
 #include "rules/ModeleSaisie.h"
 #include "rules/NomsJoueurs.h"
+#include "rules/Semaine.h"
 #include "support/Generateur.h"
 #include "support/Invariants.h"
 
@@ -123,12 +124,16 @@ void verifierAlignement(const ModeleSaisie& m) {
     }
     for (int k = i + 1; k <= NbTitulaires; ++k)
       exiger(e.equipe.emplacement(k).Nom.vue() != place.Nom.vue(), "un joueur placé deux fois");
+    // Last week's line-up is taken up before this week's home or away is
+    // chosen: the offer check only needs one.
+    ChoixJeu choix = e.choix;
+    if (!choix.domicile && !choix.exterieur) choix.domicile = true;
     bool accepte = false;
     for (int k = 1; k <= NbEffectif && !accepte; ++k) {
       if (equipe.emplacement(k).Nom.vue() != place.Nom.vue()) continue;
       TJoueur offert = equipe.emplacement(k);
       accepte = Joueurs(
-                    offert, place.Pos.texte(), e.choix, [] {}, Silence) &&
+                    offert, place.Pos.texte(), choix, [] {}, Silence) &&
                 offert == place;
     }
     exiger(accepte, "un joueur refusé (ou changé) occupe un emplacement");
@@ -322,7 +327,7 @@ void auHasard(FuzzedDataProvider& f) {
     bool accepte = true;
     bool sansEffetSiRefus = true;
     try {
-      switch (f.ConsumeIntegralInRange(0, 17)) {
+      switch (f.ConsumeIntegralInRange(0, 18)) {
         case 0: accepte = m.choisirTerrain(f.ConsumeBool(), Silence); break;
         case 1: accepte = m.choisirHorsJeu(f.ConsumeBool(), Silence); break;
         case 2: m.fixerPosition(f.PickValueInArray(Positions)); break;
@@ -384,6 +389,15 @@ void auHasard(FuzzedDataProvider& f) {
           else
             m.restaurer(relu->etat);
           exiger(m.etat() == *brouillon, "un brouillon ne se restaure pas");
+          break;
+        }
+        case 18: {
+          // Next week from last week: the record as it stands, taken up as
+          // last week's orders for this team.
+          const DepartSemaine d = departDeSemaine(m.ordres(), equipe);
+          m.reprendreSemaine(d.etat, d.report);
+          exiger(m.etat() == d.etat, "la composition reprise ne se prend pas telle quelle");
+          repris = true;
           break;
         }
       }

@@ -3,11 +3,14 @@
 # display, the entry started ("OUI" to "Voulez-vous saisir une équipe?"), so
 # that the team sheet and the entry window stand side by side, and the first
 # four footballers typed, so that the line-up board shows them.
-#   scripts/capture_ecran.sh [BUILD_DIR] [OUT.png]     (build, docs/zoviv.png)
+#   scripts/capture_ecran.sh [BUILD_DIR] [OUT.png] [SCREEN]
+#   (build, docs/zoviv.png, 1366x768: the docs/ pictures are taken at
+#   1366x768 and 1920x1080 into docs/saisie-<SCREEN>.png)
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 construction=${1:-$racine/build}
 sortie=${2:-$racine/docs/zoviv.png}
+ecran=${3:-1366x768}
 source "$racine/scripts/dependances.sh"
 installer_paquets xvfb xdotool imagemagick
 
@@ -23,7 +26,7 @@ unset WAYLAND_DISPLAY
 n=90
 while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
 export DISPLAY=:$n
-Xvfb "$DISPLAY" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$DISPLAY" -screen 0 "${ecran}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 programme=""
 trap 'kill $programme $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$bac"' EXIT
