@@ -773,11 +773,18 @@ TEST_F(Semaine, TheCommandAsksTheTeamThenTheOrdersInItsFolder) {
   semaine([](TEquipeIni& e) { e.emplacement(13).Nom.fixer("Paul Nouveau"); });
   const QString copie = QString::fromStdString(c.dossier / "autre-nom.ord");
   std::filesystem::copy_file(systeme(ordres), systeme(copie));
+  // The team sheet already open is the one the entry takes.
+  c.plateforme.ouvertures = {equipe};
+  c.fenetre.commandeNommee("OuvrirEquipeIni1")->trigger();
+  ASSERT_EQ(c.documents().size(), 1);
+  auto* feuille = c.documents().front()->widget();
   c.plateforme.questions.clear();
   c.plateforme.demandesOuverture.clear();
   c.plateforme.ouvertures = {equipe, copie};
   c.fenetre.commandeNommee("SaisieDepuisOrdres1")->trigger();
   traiterEvenements();
+  ASSERT_EQ(c.documents().size(), 2);
+  EXPECT_EQ(saisies().back()->feuille(), feuille);
   ASSERT_EQ(c.plateforme.demandesOuverture.size(), 2u);
   EXPECT_TRUE(c.plateforme.demandesOuverture[1].filtre.contains("*.ord"));
   EXPECT_EQ(c.plateforme.demandesOuverture[1].dossierOuSuffixe, QFileInfo(equipe).absolutePath());

@@ -9,6 +9,7 @@
 #include "formats/Repartition.h"
 #include "rules/ModeleSaisie.h"
 #include "rules/NomsJoueurs.h"
+#include "rules/Semaine.h"
 
 using namespace zbk;
 
@@ -162,4 +163,68 @@ TEST_F(Modele, OutOfHisPositionsIsToldToTheObservers) {
   ASSERT_TRUE(m_.Stockage(rang(3), sink()));  // a sweeper counts as a defender
   EXPECT_EQ(horsPoste_, std::vector<std::string>{nom(4)});
   EXPECT_TRUE(messages_.empty());
+}
+
+// Started from last week's orders: each question opens on last week's
+// points, one declined last week has "Non" under Enter, and Enter in the
+// name field goes on to the next slot still empty.
+TEST_F(Modele, LastWeeksOrdersOpenEachQuestionOnTheirPoints) {
+  const std::vector<std::pair<int, const char*>> onze = {
+      {1, "GB"},  {16, "LB"}, {3, "DF"},  {4, "DF"},  {5, "DF"}, {8, "MT"},
+      {17, "MT"}, {9, "MT"},  {12, "AV"}, {13, "AV"}, {6, "AV"}};
+  composer({onze.begin(), onze.end() - 1});
+  m_.fixerPosition("AV");
+  ASSERT_TRUE(m_.Stockage(rang(6), sink()));
+  ASSERT_TRUE(m_.penalty(sink()));
+  m_.taperNom(nom(12));
+  ASSERT_TRUE(m_.suite(sink()));
+  TEquipeMatch semaineDerniere;
+  const Enregistreur garder = [&semaineDerniere](const TEquipeMatch& o) {
+    semaineDerniere = o;
+    return true;
+  };
+  ASSERT_TRUE(m_.points({0, 0, 2, 2, 2}, "0", sink(), garder));
+  ASSERT_TRUE(m_.non(sink(), garder));  // no hard play
+  ASSERT_TRUE(m_.oui());
+  ASSERT_TRUE(m_.points({0, 0, 3, 2, 2}, "0", sink(), garder));
+  ASSERT_TRUE(m_.terminee());
+
+  TEquipeIni cetteSemaine = equipe_;
+  cetteSemaine.emplacement(4).Dispo = 0;  // slot 4 must be filled again
+  cetteSemaine.emplacement(4).JourneesIndispo = 1;
+  ModeleSaisie m(cetteSemaine);
+  const DepartSemaine d = departDeSemaine(semaineDerniere, cetteSemaine);
+  m.reprendreSemaine(d.etat, d.report);
+  EXPECT_TRUE(m.reporte());
+  EXPECT_EQ(m.etat().numero, 4);
+  EXPECT_EQ(m.position(), "DF") << "last week's position of the slot";
+  ASSERT_TRUE(m.choisirTerrain(true, sink()));
+  m.taperNom(nom(15));
+  ASSERT_TRUE(m.valider(sink()));
+  EXPECT_EQ(m.etat().numero, NbTitulaires) << "the slots kept are passed over";
+  ASSERT_TRUE(m.valider(sink()));  // "Penalty"
+  EXPECT_EQ(m.nomAffiche(), nom(12)) << "the taker kept";
+  ASSERT_TRUE(m.valider(sink()));  // "Suite"
+  EXPECT_EQ(m.etat().question, Question::Domicile);
+  EXPECT_EQ(m.pointsProposes(), (Points{0, 0, 2, 2, 2}));
+  TEquipeMatch ecrit;
+  const Enregistreur ecrire = [&ecrit](const TEquipeMatch& o) {
+    ecrit = o;
+    return true;
+  };
+  ASSERT_TRUE(m.points(m.pointsProposes(), "0", sink(), ecrire));
+  EXPECT_EQ(m.etat().question, Question::JeuDur);
+  EXPECT_FALSE(m.etat().pointsOuverts);
+  EXPECT_TRUE(m.nonReporte()) << "declined last week";
+  ASSERT_TRUE(m.non(sink(), ecrire));
+  EXPECT_EQ(m.etat().question, Question::Motivation);
+  EXPECT_TRUE(m.etat().pointsOuverts) << "opened on last week's points";
+  EXPECT_FALSE(m.nonReporte());
+  EXPECT_EQ(m.pointsProposes(), (Points{0, 0, 3, 2, 2}));
+  ASSERT_TRUE(m.points(m.pointsProposes(), "0", sink(), ecrire));
+  ASSERT_TRUE(m.terminee());
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(ecrit.emplacement(4).Nom.texte(), nom(15));
+  EXPECT_EQ(ecrit.AvJD, Points{});
+  EXPECT_EQ(ecrit.AvMot, (Points{0, 0, 3, 2, 2}));
 }
