@@ -88,6 +88,15 @@ QStringList ChampNom::proposes() const {
 }
 
 void ChampNom::keyPressEvent(QKeyEvent* evenement) {
+  // The open list hands its keys straight to the field, past the window's
+  // filters: Enter is told here, so that one Enter both takes the name and
+  // goes on, list open or not.
+  if (evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) {
+    QLineEdit::completer()->popup()->hide();
+    evenement->accept();
+    emit entree();
+    return;
+  }
   const QString texte = evenement->text();
   ajoutTape_ = !texte.isEmpty() && texte.at(0).isPrint();
   QLineEdit::keyPressEvent(evenement);

@@ -29,6 +29,8 @@ class ChampNom : public QLineEdit {
  signals:
   // The text as the manager left it, completion included.
   void tape(const QString& texte);
+  // Enter or Return, whether the list of names was open or not.
+  void entree();
 
  protected:
   void keyPressEvent(QKeyEvent* evenement) override;

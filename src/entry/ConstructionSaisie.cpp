@@ -155,7 +155,10 @@ void TSaisieMatch::construireJoueur() {
   NumJ = etiquette(this, "NumJ", {208, 93}, QString());
   QNomJoueur = poser(new ChampNom([this] { return modele().candidats(); }, this), "QNomJoueur", 228,
                      88, 98, 21);
-  QNomJoueur->installEventFilter(this);
+  // Enter in the name field: the name offered as a double-click offers it,
+  // then the step goes on.
+  connect(QNomJoueur, &ChampNom::entree, this,
+          [this] { agir([this] { return modele_->modele().valider(boites()); }); });
   connect(QNomJoueur, &ChampNom::tape, this,
           [this](const QString& texte) { modele_->modele().taperNom(vers1252(texte)); });
   Niveau = etiquette(this, "Niveau", {178, 122}, TSaisieMatch::tr("Niveau  : "));

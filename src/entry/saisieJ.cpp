@@ -331,7 +331,6 @@ void TSaisieMatch::closeEvent(QCloseEvent* evenement) {
 bool TSaisieMatch::eventFilter(QObject* objet, QEvent* evenement) {
   if (evenement->type() == QEvent::KeyPress) {
     auto* touche = static_cast<QKeyEvent*>(evenement);
-    if (objet == QNomJoueur && toucheNom(touche)) return true;
     // The box holds the focus and hands keys to its line: either may see them.
     if ((objet == BoitePosition || objet == BoitePosition->lineEdit()) && touchePosition(touche))
       return true;
@@ -377,14 +376,6 @@ bool TSaisieMatch::touchePosition(QKeyEvent* touche) {
   // The position given, the name comes next.
   QNomJoueur->setFocus(Qt::TabFocusReason);
   QNomJoueur->selectAll();
-  return true;
-}
-
-// Enter in the name field: the name offered as a double-click offers it,
-// then the step goes on.
-bool TSaisieMatch::toucheNom(QKeyEvent* touche) {
-  if (!entree(touche)) return false;
-  agir([this] { return modele_->modele().valider(boites()); });
   return true;
 }
 

@@ -132,7 +132,6 @@ class TSaisieMatch : public QWidget {
   void placerFocus();
   bool appuyerEtape();
   bool touchePosition(QKeyEvent* touche);
-  bool toucheNom(QKeyEvent* touche);
   bool fermetureAcceptee();
 
   ModeleSaisieQt* modele_;

@@ -2,8 +2,11 @@
 // sheet and entry window, then the orders shown in the match-team sheet.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -382,4 +385,23 @@ TEST_F(Clavier, AWholeEntryByKeyboardAloneSavesWhatTheMouseSaves) {
   EXPECT_TRUE(plateforme_.messages.isEmpty()) << plateforme_.messages.join('\n').toStdString();
   EXPECT_EQ(test::lireFichier(auClavier).size(), TEquipeMatch::Taille);
   EXPECT_EQ(test::lireFichier(auClavier), test::lireFichier(aLaSouris));
+}
+
+// Enter while the list of names is open (it has the keys then, and hands
+// them to the field past the window): one Enter takes the name and goes on.
+TEST_F(Clavier, EnterWithTheListOfNamesOpenPlacesTheFootballer) {
+  touche(Qt::Key_Space);
+  touche(Qt::Key_Down);
+  touche(Qt::Key_Space);
+  lettres("g");
+  touche(Qt::Key_Return);
+  ASSERT_EQ(nomFocus(), "QNomJoueur");
+  lettres("jean-p");
+  auto* champ = p().controle<QLineEdit>("QNomJoueur");
+  QWidget* liste = champ->completer()->popup();
+  ASSERT_TRUE(liste->isVisible());
+  QTest::keyClick(liste, Qt::Key_Return);
+  EXPECT_TRUE(plateforme_.messages.isEmpty()) << plateforme_.messages.join('\n').toStdString();
+  EXPECT_EQ(saisie_->EquipeMatch().emplacement(1).Nom.texte(), equipe_.emplacement(1).Nom.texte());
+  EXPECT_EQ(p().texte("NumJ"), "2");
 }
