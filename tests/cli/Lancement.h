@@ -127,13 +127,9 @@ inline Execution lancerCli(const std::vector<std::string>& arguments,
   }
   for (const HANDLE h : {out, err, in})
     if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
-  // The console's text mode ends lines with CRLF: compared as on Linux.
-  const auto lf = [](std::string t) {
-    for (std::size_t p = 0; (p = t.find("\r\n", p)) != std::string::npos;) t.erase(p, 1);
-    return t;
-  };
-  if (sortie.empty()) e.sortie = lf(texteDuFichier(fichierSortie));
-  e.erreurs = lf(texteDuFichier(fichierErreurs));
+  // Written in binary: the same bytes as on Linux.
+  if (sortie.empty()) e.sortie = texteDuFichier(fichierSortie);
+  e.erreurs = texteDuFichier(fichierErreurs);
   return e;
 }
 #else

@@ -2,6 +2,8 @@
 // wildcards expanded by the program as Windows shells leave them.
 #include "formats/SystemeWindows.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -45,8 +47,12 @@ void developper(const std::wstring& motif, std::vector<std::string>& noms) {
 }  // namespace
 
 std::vector<std::string> argumentsDuProgramme(int, char**) {
-  // The console shows UTF-8, and the C library passes it through untouched.
+  // The console shows UTF-8, and the C library passes it through untouched:
+  // binary, or the CSV's CRLF would become CR CR LF. The output's bytes are
+  // then the Linux program's.
   ::SetConsoleOutputCP(CP_UTF8);
+  ::_setmode(::_fileno(stdout), _O_BINARY);
+  ::_setmode(::_fileno(stderr), _O_BINARY);
   int n = 0;
   wchar_t** arguments = ::CommandLineToArgvW(::GetCommandLineW(), &n);
   std::vector<std::string> noms;
