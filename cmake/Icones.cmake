@@ -4,6 +4,13 @@
 # under :/<prefix>/. An entry may give several sizes: <WxH>,<WxH>.
 function(zbk_icones cible ressource prefixe)
   set(dossier ${CMAKE_CURRENT_BINARY_DIR}/icones-${ressource})
+  if(ZBK_RENDU_ICONES)
+    set(outil ${ZBK_RENDU_ICONES})
+    set(dependance ${ZBK_RENDU_ICONES})
+  else()
+    set(outil $<TARGET_FILE:zbk_rendu_icones>)
+    set(dependance zbk_rendu_icones)
+  endif()
   set(images)
   foreach(entree IN LISTS ARGN)
     string(REPLACE "|" ";" parties "${entree}")
@@ -34,8 +41,8 @@ function(zbk_icones cible ressource prefixe)
       # A sanitized or instrumented build of the tool must not fail the build
       # or leave profiles behind.
       COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
-              LLVM_PROFILE_FILE=/dev/null $<TARGET_FILE:zbk_rendu_icones> ${svg} ${arguments}
-      DEPENDS ${svg} zbk_rendu_icones
+              LLVM_PROFILE_FILE=/dev/null ${outil} ${svg} ${arguments}
+      DEPENDS ${svg} ${dependance}
       COMMENT "Rendering ${nom} to PNG"
       VERBATIM)
     list(APPEND images ${sorties})

@@ -3,7 +3,7 @@
 
 namespace zbk {
 
-std::string raisonSansAffichage() {
+std::string raisonSansAffichage(Langue) {
   return "";
 }
 

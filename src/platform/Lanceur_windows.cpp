@@ -84,7 +84,8 @@ Envoi lireArguments(const QStringList& a) {
 std::optional<ULONG> envoyerParMapi(Envoi e) {
   const HMODULE mapi = ::LoadLibraryW(L"MAPI32.DLL");
   if (mapi == nullptr) return std::nullopt;
-  const auto envoyer = reinterpret_cast<EnvoiW>(::GetProcAddress(mapi, "MAPISendMailW"));
+  const auto envoyer =
+      reinterpret_cast<EnvoiW>(reinterpret_cast<void*>(::GetProcAddress(mapi, "MAPISendMailW")));
   if (envoyer == nullptr) {
     ::FreeLibrary(mapi);
     return std::nullopt;
