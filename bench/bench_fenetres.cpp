@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "Memoire.h"
 #include "app/zbkprinc.h"
 #include "examples/Exemple.h"
 #include "formats/Ecriture.h"
@@ -230,13 +231,7 @@ BENCHMARK_CAPTURE(Ouvrir, rapport, "OuvrirCR1", Rapport)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
-long rssKio() {
-  std::ifstream f("/proc/self/status");
-  std::string ligne;
-  while (std::getline(f, ligne))
-    if (ligne.rfind("VmRSS:", 0) == 0) return std::stol(ligne.substr(6));
-  return 0;
-}
+using zbk::bench::rssKio;
 
 // In a process of its own, so that nothing freed before is reused: the
 // frame painted, then team sheets opened one by one; prints the resident

@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "Memoire.h"
 #include "app/zbkprinc.h"
 #include "examples/Exemple.h"
 #include "formats/Ecriture.h"
@@ -51,13 +52,7 @@ double processeurMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-long rssKio() {
-  std::ifstream f("/proc/self/status");
-  std::string ligne;
-  while (std::getline(f, ligne))
-    if (ligne.rfind("VmRSS:", 0) == 0) return std::stol(ligne.substr(6));
-  return 0;
-}
+using zbk::bench::rssKio;
 
 // Runs the event loop until a widget inside `fenetre` has been painted.
 class AttentePeinture : public QObject {
