@@ -48,8 +48,11 @@ struct CheminProgrammes {
   // `code`; like the real one, it fails when the file to attach is not there.
   void fauxProgramme(int code) const {
     const std::string nom = dossier / "xdg-email";
-    ecrireFichier(nom, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + journal().toStdString() +
-                           "\"\n[ -f \"$4\" ] || exit 9\nexit " + std::to_string(code) + "\n");
+    // Written aside then renamed, so that a test seeing the journal sees it whole.
+    const std::string j = journal().toStdString();
+    ecrireFichier(nom, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + j + ".part\" && /bin/mv \"" + j +
+                           ".part\" \"" + j + "\"\n[ -f \"$4\" ] || exit 9\nexit " +
+                           std::to_string(code) + "\n");
     QFile::setPermissions(QString::fromStdString(nom),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
