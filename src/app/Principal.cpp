@@ -11,6 +11,7 @@
 #include "platform/Brouillons.h"
 #include "platform/InstanceUnique.h"
 #include "platform/Langue.h"
+#include "platform/Reglages.h"
 #include "zbkprinc.h"
 
 namespace zbk {
@@ -35,8 +36,9 @@ int executer(int argc, char* argv[], const std::function<bool()>& avantCadre) {
   accueillir(instance, fenzbk);
   fenzbk.show();
   const int statut = app.exec();
-  // The drafts are written off the interface: all on disk before the end.
+  // The drafts and the settings are written off the interface: all on disk before the end.
   brouillons::attendre();
+  attendreReglages();
   return statut;
 }
 

@@ -124,7 +124,7 @@ void restaurerPlace(QMainWindow& cadre) {
 void garderPlace(const QMainWindow& cadre) {
   const auto r = reglages();
   const QByteArray place = cadre.saveGeometry();
-  // Each write waits for the disk: none when nothing moved.
+  // Each write costs the disk two syncs: none when nothing moved.
   if (r->value(ClePlace).toByteArray() != place) r->setValue(ClePlace, place);
 }
 

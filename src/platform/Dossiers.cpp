@@ -34,7 +34,7 @@ void noterDossier(Genre genre, const QString& chemin) {
   if (genre == Genre::Aucun || chemin.isEmpty()) return;
   const auto r = reglages();
   const QVariant dossier = valeurDeNom(QFileInfo(chemin).absolutePath());
-  // Each write waits for the disk: none when the folder is already the one kept.
+  // Each write costs the disk two syncs: none when the folder is already the one kept.
   if (r->value(cle(genre)) != dossier) r->setValue(cle(genre), dossier);
 }
 

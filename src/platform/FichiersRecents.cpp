@@ -52,7 +52,7 @@ void noterFichierRecent(const QString& chemin) {
   liste.removeAll(absolu);
   liste.prepend(absolu);
   liste = liste.mid(0, NombreFichiersRecents);
-  // Each write waits for the disk: none when the file is already first.
+  // Each write costs the disk two syncs: none when the file is already first.
   if (liste != avant) ecrire(liste);
 }
 

@@ -14,6 +14,7 @@
 #include "NomSysteme.h"
 #include "Prive.h"
 #include "Reglages.h"
+#include "ReglagesLieu.h"
 #include "brut/Valeurs.h"
 
 namespace zbk {
@@ -82,9 +83,28 @@ const Verdict& verdict() {
 
 }  // namespace
 
-std::unique_ptr<QSettings> reglages() {
-  return std::make_unique<QSettings>(verdict().chemin, QSettings::IniFormat);
+namespace detail {
+
+QString lieuReglages() {
+  return verdict().chemin;
 }
+
+std::unique_ptr<QSettings> ouvrirReglages(const QString& lieu) {
+  return std::make_unique<QSettings>(lieu, QSettings::IniFormat);
+}
+
+// QSettings replaces the file by a new one at each write: a new inode, and
+// the time of its change.
+QByteArray empreinteReglages(const QString& lieu) {
+  struct stat st {};
+  if (::stat(nomVersSysteme(lieu).constData(), &st) != 0) return QByteArrayLiteral("absent");
+  return QByteArray::number(qulonglong(st.st_ino)) + ' ' +
+         QByteArray::number(qlonglong(st.st_size)) + ' ' +
+         QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' +
+         QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
+}
+
+}  // namespace detail
 
 QString avertissementReglages() {
   return verdict().avertissement;

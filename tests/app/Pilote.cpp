@@ -20,6 +20,7 @@
 
 #include "platform/Brouillons.h"
 #include "platform/Plateforme.h"
+#include "platform/Reglages.h"
 #include "views/TableauDessin.h"
 
 namespace zbk {
@@ -188,11 +189,19 @@ class Pilote : public QObject {
   // False when the widget is not there yet: the action is tried again.
   bool jouer(const Action& a) {
     if (a.verbe == QLatin1String("marque")) {
-      // A mark says the state so far is settled, the drafts on disk too.
+      // A mark says the state so far is settled, the drafts and settings on disk too.
       brouillons::attendre();
+      attendreReglages();
       QFile f(a.objet);
       if (!f.open(QIODevice::WriteOnly))
         dire(QStringLiteral("marque impossible : %1").arg(a.objet));
+      return true;
+    }
+    if (a.verbe == QLatin1String("signe")) {
+      // Only says the actions before are played: nothing is waited for, a
+      // test may kill the program the moment it sees it.
+      QFile f(a.objet);
+      if (!f.open(QIODevice::WriteOnly)) dire(QStringLiteral("signe impossible : %1").arg(a.objet));
       return true;
     }
     if (a.verbe == QLatin1String("quitter")) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QSettings>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Processus.h"
+#include "rules/Brouillon.h"
 
 using zbk::test::attendreFichier;
 using zbk::test::DossierTemporaire;
@@ -63,6 +66,30 @@ std::vector<std::string> brouillons(const DossierTemporaire& donnees) {
   return trouves;
 }
 
+// How many footballers a draft holds; -1 when it is no complete draft.
+int joueursDuBrouillon(const std::string& chemin) {
+  const auto octets = zbk::test::lireFichier(chemin);
+  const auto brouillon = zbk::decoderBrouillon(octets);
+  if (!brouillon) return -1;
+  int n = 0;
+  for (const zbk::TJoueur& j : zbk::alignement(brouillon->etat.equipe)) n += !j.Nom.vide();
+  return n;
+}
+
+// A setting as the program left it on disk.
+QVariant reglage(const DossierTemporaire& donnees, const char* cle) {
+  const QSettings reglages(QString::fromStdString(donnees / "config/zoviv/zoviv.conf"),
+                           QSettings::IniFormat);
+  return reglages.value(QString::fromLatin1(cle));
+}
+
+std::vector<std::string> recents(const DossierTemporaire& donnees) {
+  std::vector<std::string> noms;
+  for (const QVariant& v : reglage(donnees, "fichiersRecents").toList())
+    noms.push_back(v.toString().toStdString());
+  return noms;
+}
+
 // The start-up question "Voulez-vous saisir une équipe?" answered OUI.
 const std::string OuiSaisie = "modal 6\nclic BoutonDom\nclic BoutonHJNon\n";
 
@@ -102,6 +129,53 @@ TEST(Processus, DraftSurvivesKill9AndTheEntryTakenBackSavesTheSameBytes) {
   }
   EXPECT_EQ(zbk::test::lireFichier(repris), zbk::test::lireFichier(reference));
   EXPECT_TRUE(brouillons(donnees).empty()) << "saving deletes the draft";
+}
+
+// Killed the moment the fourth footballer is accepted, the draft on disk is
+// a whole one and holds the three before it at least; the settings written at
+// the open are there. Left normally right after a footballer, the entry
+// abandoned: no write still under way brings its draft back, and the
+// settings are there, the frame's place written as it closed too.
+TEST(Processus, DraftAndSettingsOnDiskAfterKill9RightAfterAFootballerAndAfterANormalExit) {
+  for (const bool tue : {true, false}) {
+    SCOPED_TRACE(tue ? "kill -9" : "normal exit");
+    DossierTemporaire sorties, donnees;
+    {
+      Programme p(donnees,
+                  OuiSaisie + placer(0, 3) + "marque " + (sorties / "trois") + "\n" + placer(3, 4) +
+                      "signe " + (sorties / "quatre") + "\n" +
+                      (tue ? "" : "question oui\nquitter\n"),
+                  {Equipe});
+      if (tue) {
+        ASSERT_TRUE(attendreFichier(sorties / "quatre")) << p.journal();
+        p.tuer();
+      } else {
+        ASSERT_EQ(p.attendreFin(), 0) << p.journal();
+        EXPECT_NE(p.journal().find("question La saisie en cours sera perdue."), std::string::npos)
+            << p.journal();
+      }
+    }
+    EXPECT_EQ(recents(donnees), std::vector<std::string>{Equipe});
+    const std::vector<std::string> restes = brouillons(donnees);
+    if (!tue) {
+      EXPECT_FALSE(reglage(donnees, "cadre/geometrie").toByteArray().isEmpty())
+          << "the frame's place, written as it closes";
+      EXPECT_TRUE(restes.empty()) << "the abandoned entry's draft";
+      continue;
+    }
+    ASSERT_EQ(restes.size(), 1u);
+    const int joueurs = joueursDuBrouillon(restes.front());
+    EXPECT_TRUE(joueurs == 3 || joueurs == 4) << joueurs << " footballers in the draft";
+
+    // Started again: that draft is offered, the settings still there.
+    Programme suivant(donnees, "question oui\nmarque " + (sorties / "repris") + "\n", {},
+                      "suivant");
+    ASSERT_TRUE(attendreFichier(sorties / "repris")) << suivant.journal();
+    EXPECT_NE(suivant.journal().find("question Une saisie non terminée de Olympique de Zoviv ("),
+              std::string::npos)
+        << suivant.journal();
+    EXPECT_EQ(recents(donnees), std::vector<std::string>{Equipe});
+  }
 }
 
 TEST(Processus, DraftRefusedAtStartUpIsDeleted) {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -36,6 +37,7 @@ TEST(FichiersRecents, KeptInTheUsersConfigurationFolderWithFullPaths) {
   const QString attendu = r.dossier() + QStringLiteral("/lyon.zbki");
   EXPECT_EQ(fichiersRecents(), QStringList{attendu}) << "a relative name is kept absolute";
   EXPECT_EQ(cheminReglages(), r.dossier() + QStringLiteral("/zoviv/zoviv.conf"));
+  attendreReglages();
   QSettings fichier(r.dossier() + QStringLiteral("/zoviv/zoviv.conf"), QSettings::IniFormat);
   EXPECT_EQ(fichier.value(QStringLiteral("fichiersRecents")).toStringList(), QStringList{attendu});
 }
@@ -92,7 +94,7 @@ TEST(Dossiers, TheOrdersAreProposedBesideTheTeamFileUnderADatedName) {
             QDir::current().filePath(QStringLiteral("nantes-2027-12-31.ord")));
 }
 
-// Every write of the settings waits for the disk: opening again the file
+// Every write of the settings costs the disk two syncs: opening again the file
 // already first, from the folder already kept, writes nothing.
 TEST(Reglages, NothingIsWrittenWhenNothingChanges) {
   ReglagesTemporaires r;
@@ -102,16 +104,20 @@ TEST(Reglages, NothingIsWrittenWhenNothingChanges) {
   };
   noterFichierRecent(QStringLiteral("/equipes/j1.ord"));
   noterDossier(Genre::EquipeMatch, QStringLiteral("/equipes/j1.ord"));
+  attendreReglages();
   const auto ecrit = inode();
   ASSERT_NE(ecrit, 0u);
   noterFichierRecent(QStringLiteral("/equipes/j1.ord"));
   noterDossier(Genre::EquipeMatch, QStringLiteral("/equipes/j1.ord"));
+  attendreReglages();
   EXPECT_EQ(inode(), ecrit) << "the settings file was written again";
 
   noterFichierRecent(QStringLiteral("/equipes/j2.ord"));
+  attendreReglages();
   EXPECT_NE(inode(), ecrit);
   const auto ecrit2 = inode();
   noterDossier(Genre::EquipeMatch, QStringLiteral("/ailleurs/j2.ord"));
+  attendreReglages();
   EXPECT_NE(inode(), ecrit2);
   EXPECT_EQ(fichiersRecents(), (QStringList{"/equipes/j2.ord", "/equipes/j1.ord"}));
   EXPECT_EQ(dossierOuverture(Genre::EquipeMatch, {}), QDir::homePath()) << "/ailleurs is gone";
@@ -180,9 +186,35 @@ TEST(Reglages, ValuesReadAreBounded) {
 TEST(Reglages, ANewSettingsFileAndItsFolderArePrivate) {
   ReglagesTemporaires r;
   noterFichierRecent(QStringLiteral("/a.ord"));
+  attendreReglages();
   struct stat st {};
   ASSERT_EQ(::stat((r.dossier() + "/zoviv").toStdString().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   ASSERT_EQ(::stat(cheminReglages().toStdString().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// The program keeps its settings in memory; another program that writes them
+// (a second one started with --nouvelle-fenetre) is read again, and a change
+// of this one then keeps what the other wrote.
+TEST(Reglages, WhatAnotherProgramWroteIsReadAgainAndKept) {
+  ReglagesTemporaires r;
+  noterFichierRecent(QStringLiteral("/a.ord"));
+  attendreReglages();
+  {
+    QSettings autre(cheminReglages(), QSettings::IniFormat);
+    autre.setValue(QStringLiteral("courriel/maitreDuJeu"), QStringLiteral("mj@exemple.fr"));
+    autre.setValue(QStringLiteral("fichiersRecents"), QStringList{"/autre.ord", "/a.ord"});
+  }
+  EXPECT_EQ(adresseMaitreDuJeu(), QStringLiteral("mj@exemple.fr"));
+  EXPECT_EQ(fichiersRecents(), (QStringList{"/autre.ord", "/a.ord"}));
+  noterFichierRecent(QStringLiteral("/b.ord"));
+  EXPECT_EQ(fichiersRecents(), (QStringList{"/b.ord", "/autre.ord", "/a.ord"}))
+      << "read at once, before it is on disk";
+  attendreReglages();
+  const QSettings relu(cheminReglages(), QSettings::IniFormat);
+  EXPECT_EQ(relu.value(QStringLiteral("courriel/maitreDuJeu")).toString(),
+            QStringLiteral("mj@exemple.fr"));
+  EXPECT_EQ(relu.value(QStringLiteral("fichiersRecents")).toStringList(),
+            (QStringList{"/b.ord", "/autre.ord", "/a.ord"}));
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/Reglages.h"
 #include "support/Fichiers.h"
 
 namespace zbk::test {
@@ -15,6 +16,8 @@ class ReglagesTemporaires {
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dossier_.chemin().string()));
   }
   ~ReglagesTemporaires() {
+    // The settings are written soon after each change: all of them before the folder goes.
+    attendreReglages();
     if (avant_.isNull())
       qunsetenv("XDG_CONFIG_HOME");
     else

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "platform/Polices.h"
+#include "platform/Reglages.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM",
@@ -17,5 +18,8 @@ int main(int argc, char** argv) {
   // The same fonts as the program.
   zbk::installerPolicesDeRemplacement();
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int statut = RUN_ALL_TESTS();
+  // The settings written before the folder goes.
+  zbk::attendreReglages();
+  return statut;
 }
