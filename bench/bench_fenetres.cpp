@@ -3,7 +3,9 @@
 //   paint is finished and flushed (fin_affichage, preloaded, ends it there),
 //   against the same widget tree built from plain Qt widgets and against a
 //   bare QMainWindow with one menu and one label, each run as a new process,
-//   in turn; and with a team file named, until its team sheet is painted;
+//   in turn (the frame and the floor side by side, each first every other
+//   pair, their ratio taken pair by pair); and with a team file named, until
+//   its team sheet is painted;
 // - opening each kind of document through its command until its window is
 //   painted: the 1st and the 50th of a kind, the 49 before still open;
 // - the memory that 1, 10 and 50 team sheets keep.
@@ -132,14 +134,31 @@ void Demarrage(benchmark::State& etat) {
   const std::string dimensions =
       std::to_string(taille[0].toInt()) + "x" + std::to_string(taille[1].toInt());
   Series nu, plancher, cadre, equipe;
+  // Each pair's ratio, the frame against the floor run just before or after it.
+  Series rapport;
+  int paire = 0;
   for (auto _ : etat) {
     nu.ajouter(duree({cible, "nu", dimensions}));
-    plancher.ajouter(duree({cible, "plancher", Arbre}));
-    cadre.ajouter(duree({zoviv}));
+    // In turn, each of the two first every other pair.
+    if (paire++ % 2 == 0) {
+      plancher.ajouter(duree({cible, "plancher", Arbre}));
+      cadre.ajouter(duree({zoviv}));
+    } else {
+      cadre.ajouter(duree({zoviv}));
+      plancher.ajouter(duree({cible, "plancher", Arbre}));
+    }
+    rapport.ajouter(
+        {cadre.mur.back() / plancher.mur.back(), cadre.cpu.back() / plancher.cpu.back()});
     equipe.ajouter(duree({zoviv, Equipe}, "feuille"));
   }
   for (const auto* v : {&nu, &plancher, &cadre, &equipe})
     if (v->echec()) return etat.SkipWithError("a run failed");
+  etat.counters["paires_cadre_sur_plancher"] = mediane(rapport.mur);
+  etat.counters["paires_cadre_sur_plancher_min"] =
+      *std::min_element(rapport.mur.begin(), rapport.mur.end());
+  etat.counters["paires_cadre_sur_plancher_cpu"] = mediane(rapport.cpu);
+  etat.counters["paires_cadre_sur_plancher_cpu_min"] =
+      *std::min_element(rapport.cpu.begin(), rapport.cpu.end());
   etat.counters["QMainWindow_ms"] = mediane(nu.mur);
   etat.counters["plancher_ms"] = mediane(plancher.mur);
   etat.counters["cadre_ms"] = mediane(cadre.mur);

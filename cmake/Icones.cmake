@@ -1,7 +1,9 @@
 # zbk_icones(<target> <resource name> <prefix> <svg>|<name>|<WxH> ...)
-# Renders each SVG to <name>-<W>x<H>.png and, twice as large, for screens
-# with two device pixels a point, and compiles the PNG files into <target>
-# under :/<prefix>/. An entry may give several sizes: <WxH>,<WxH>.
+# Renders each SVG to <name>-<W>x<H>.argb and, twice as large, for screens
+# with two device pixels a point: pixels ready to draw (src/views/ImageBrute.h),
+# compiled into <target> under :/<prefix>/ as they are, uncompressed, so that
+# the program neither inflates nor decodes them. An entry may give several
+# sizes: <WxH>,<WxH>.
 function(zbk_icones cible ressource prefixe)
   set(dossier ${CMAKE_CURRENT_BINARY_DIR}/icones-${ressource})
   if(ZBK_RENDU_ICONES)
@@ -27,10 +29,10 @@ function(zbk_icones cible ressource prefixe)
       math(EXPR l2 "${l} * 2")
       math(EXPR h2 "${h} * 2")
       foreach(t IN ITEMS "${l}x${h}" "${l2}x${h2}")
-        set(png ${dossier}/${nom}-${t}.png)
-        if(NOT png IN_LIST sorties)
-          list(APPEND sorties ${png})
-          list(APPEND arguments ${png} ${t})
+        set(brute ${dossier}/${nom}-${t}.argb)
+        if(NOT brute IN_LIST sorties)
+          list(APPEND sorties ${brute})
+          list(APPEND arguments ${brute} ${t})
         endif()
       endforeach()
     endforeach()
@@ -43,9 +45,10 @@ function(zbk_icones cible ressource prefixe)
       COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
               LLVM_PROFILE_FILE=/dev/null ${outil} ${svg} ${arguments}
       DEPENDS ${svg} ${dependance}
-      COMMENT "Rendering ${nom} to PNG"
+      COMMENT "Rendering ${nom}"
       VERBATIM)
     list(APPEND images ${sorties})
   endforeach()
-  qt_add_resources(${cible} ${ressource} PREFIX ${prefixe} BASE ${dossier} FILES ${images})
+  qt_add_resources(${cible} ${ressource} PREFIX ${prefixe} BASE ${dossier} FILES ${images}
+    OPTIONS --no-compress)
 endfunction()

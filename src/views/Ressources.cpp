@@ -1,20 +1,26 @@
 #include "Ressources.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
-#include <QImageReader>
 #include <QPixmap>
+#include <QResource>
+
+#include "ImageBrute.h"
 
 namespace zbk::vues {
 
 namespace {
 
-// Read as PNG and nothing else: a reader left to guess would load every
-// image plugin to ask each whether it knows the file, QtSvg's among them.
-QPixmap png(const QString& fichier) {
-  QImageReader lecteur(fichier, "png");
-  lecteur.setAutoDetectImageFormat(false);
-  return QPixmap::fromImage(lecteur.read());
+// The pixels as they were rendered, read where the program holds them:
+// nothing to inflate or decode, one copy into the image.
+QPixmap brute(const QString& fichier) {
+  const QResource ressource(fichier);
+  if (ressource.isValid() && ressource.compressionAlgorithm() == QResource::NoCompression)
+    return QPixmap::fromImage(lireImageBrute(
+        QByteArrayView(reinterpret_cast<const char*>(ressource.data()), ressource.size())));
+  QFile f(fichier);
+  return f.open(QIODevice::ReadOnly) ? QPixmap::fromImage(lireImageBrute(f.readAll())) : QPixmap();
 }
 
 }  // namespace
@@ -35,8 +41,8 @@ QIcon iconeRendue(const QString& chemin) {
     liste = fichiers.insert(dossier, QDir(dossier).entryList(QDir::Files, QDir::Name));
   QIcon icone;
   for (const QString& fichier : *liste)
-    if (fichier.startsWith(debut) && fichier.endsWith(u".png"))
-      icone.addPixmap(png(dossier + fichier));
+    if (fichier.startsWith(debut) && fichier.endsWith(u".argb"))
+      if (const QPixmap image = brute(dossier + fichier); !image.isNull()) icone.addPixmap(image);
   icones->insert(chemin, icone);
   return icone;
 }

@@ -9,8 +9,9 @@ namespace zbk::vues {
 QIcon iconeVue(const QString& nom);
 
 // The icon whose pictures, rendered at build time, are the resources
-// `chemin`-<W>x<H>.png, e.g. ":/vues/visua" for ":/vues/visua-16x16.png"
-// and ":/vues/visua-32x32.png": every size there is, no SVG parsed.
+// `chemin`-<W>x<H>.argb, e.g. ":/vues/visua" for ":/vues/visua-16x16.argb"
+// and ":/vues/visua-32x32.argb": every size there is, no SVG parsed, no
+// picture decoded.
 QIcon iconeRendue(const QString& chemin);
 
 }  // namespace zbk::vues

@@ -1,6 +1,6 @@
-// The program's pictures are PNG files rendered at build time, at one and
-// two device pixels a point; starting the program and opening its windows
-// never loads QtSvg.
+// The program's pictures are rendered at build time, at one and two device
+// pixels a point, ready to draw; starting the program and opening its
+// windows never loads QtSvg.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QResource>
 #include <QStyle>
 #include <QToolButton>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "app/Ressources.h"
 #include "support/Fichiers.h"
 #include "views/CRLect.h"
+#include "views/ImageBrute.h"
 #include "views/Ressources.h"
 #include "views/VisuaJ.h"
 #include "views/visua.h"
@@ -40,7 +42,7 @@ bool dessine(const QIcon& icone, QSize taille) {
 // The names of the pictures compiled under `dossier`.
 std::set<QString> noms(const QString& dossier) {
   std::set<QString> n;
-  for (QDirIterator it(dossier, {QStringLiteral("*.png")}, QDir::Files); it.hasNext();) {
+  for (QDirIterator it(dossier, {QStringLiteral("*.argb")}, QDir::Files); it.hasNext();) {
     const QString fichier = QFileInfo(it.next()).fileName();
     n.insert(fichier.left(fichier.lastIndexOf(u'-')));
   }
@@ -87,6 +89,40 @@ TEST(Icones, EveryPictureOfTheProgramIsThereAtOneAndTwoPixelsAPoint) {
   EXPECT_EQ(noms(QStringLiteral(":/vues")), vues);
 
   EXPECT_TRUE(icone("absente").isNull());
+}
+
+// Pictures ready to draw: kept uncompressed in the program, their pixels
+// come back exactly; bytes that are not a whole picture give none.
+TEST(Icones, PicturesReadyToDrawComeBackExactlyAndAnythingElseIsRefused) {
+  for (const char* nom : {":/icones/zoviv-16x16.argb", ":/vues/visua-32x32.argb"}) {
+    const QResource r(QString::fromLatin1(nom));
+    ASSERT_TRUE(r.isValid()) << nom;
+    EXPECT_EQ(r.compressionAlgorithm(), QResource::NoCompression) << nom;
+  }
+  QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  image.setPixel(0, 0, qRgba(0x10, 0x20, 0x30, 0x40));
+  image.setPixel(2, 1, qRgba(0xFF, 0x00, 0x80, 0xFF));
+  const QByteArray octets = vues::ecrireImageBrute(image);
+  EXPECT_EQ(vues::lireImageBrute(octets), image);
+
+  struct Cas {
+    const char* quoi;
+    QByteArray octets;
+  };
+  QByteArray autreMagie = octets, troplarge = octets;
+  autreMagie[0] = 'P';
+  troplarge[4] = 4;  // 4 columns, the pixels of 3
+  const Cas cas[] = {
+      {"empty", {}},
+      {"the header alone", octets.left(vues::EnteteImageBrute)},
+      {"one pixel short", octets.chopped(4)},
+      {"one byte more", octets + 'x'},
+      {"another magic", autreMagie},
+      {"a width its pixels do not fill", troplarge},
+      {"no pixel at all", QByteArray("ZBKI\0\0\0\0\0\0\0\0", 12)},
+  };
+  for (const Cas& c : cas) EXPECT_TRUE(vues::lireImageBrute(c.octets).isNull()) << c.quoi;
 }
 
 TEST(Icones, TheProgramAndItsWindowsNeverLoadQtSvg) {

@@ -1,14 +1,19 @@
-// Renders one of the program's SVG pictures to PNG files at the sizes asked,
-// at build time, so that the program itself never parses SVG:
-//   zbk_rendu_icones image.svg sortie.png 16x16 [sortie@2x.png 32x32 ...]
+// Renders one of the program's SVG pictures at the sizes asked, at build
+// time, so that the program itself never parses SVG nor decodes a picture:
+//   zbk_rendu_icones image.svg sortie.argb 16x16 [sortie@2x.argb 32x32 ...]
+// A name ending in ".argb" gets the pixels ready to draw (views/ImageBrute.h),
+// any other a PNG file.
 // Like an SVG icon drawn at a size, the picture keeps its proportions and
 // fits inside the size asked.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <cstdio>
+
+#include "views/ImageBrute.h"
 
 namespace {
 
@@ -23,7 +28,10 @@ bool rendre(QSvgRenderer& rendu, const QString& sortie, const QString& taille) {
   QPainter peintre(&image);
   rendu.render(&peintre);
   peintre.end();
-  return image.save(sortie, "PNG");
+  if (!sortie.endsWith(QLatin1String(".argb"))) return image.save(sortie, "PNG");
+  QSaveFile fichier(sortie);
+  return fichier.open(QIODevice::WriteOnly) &&
+         fichier.write(zbk::vues::ecrireImageBrute(image)) >= 0 && fichier.commit();
 }
 
 }  // namespace
