@@ -11,6 +11,7 @@
 #include "platform/Brouillons.h"
 #include "platform/InstanceUnique.h"
 #include "platform/Langue.h"
+#include "platform/NomSysteme.h"
 #include "platform/Reglages.h"
 #include "zbkprinc.h"
 
@@ -18,7 +19,7 @@ namespace zbk {
 
 int executer(int argc, char* argv[], const std::function<bool()>& avantCadre) {
   // --help and --version answer without a display; QApplication would abort.
-  const LigneCommande ligne = lireLigneCommande(argumentsDuSysteme(argc, argv));
+  const LigneCommande ligne = lireLigneCommande(argumentsDuProgramme(argc, argv));
   const Langue langue = langueDemandee();
   if (const auto statut = repondreSansFenetre(ligne, std::cout, std::cerr, langue)) return *statut;
   if (const std::string raison = raisonSansAffichage(langue); !raison.empty()) {

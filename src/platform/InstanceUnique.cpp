@@ -1,13 +1,8 @@
 #include "InstanceUnique.h"
 
-#include <QDir>
 #include <QStandardPaths>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "NomSysteme.h"
 #include "brut/Guichet.h"
@@ -70,24 +65,12 @@ bool InstanceUnique::confierOuDevenir(const QStringList& fichiers) {
   return false;
 }
 
-namespace {
-
-// By the bytes: QFileInfo and QDir::currentPath lose those of a Latin-1 name.
-QString absolu(const QString& nom) {
-  if (nom.startsWith(QLatin1Char('/'))) return QDir::cleanPath(nom);
-  std::unique_ptr<char, decltype(&std::free)> courant(::getcwd(nullptr, 0), &std::free);
-  if (!courant) return nom;
-  return QDir::cleanPath(nomDepuisSysteme(QByteArray(courant.get())) + QLatin1Char('/') + nom);
-}
-
-}  // namespace
-
 QStringList cheminsAbsolus(const QStringList& arguments) {
   // A path with spaces split into several arguments stays one path.
   const QString joints = arguments.join(QLatin1Char(' '));
-  if (arguments.size() > 1 && existeSurSysteme(joints)) return {absolu(joints)};
+  if (arguments.size() > 1 && existeSurSysteme(joints)) return {cheminAbsolu(joints)};
   QStringList absolus;
-  for (const QString& a : arguments) absolus << absolu(a);
+  for (const QString& a : arguments) absolus << cheminAbsolu(a);
   return absolus;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <string>
 
@@ -33,5 +34,12 @@ std::filesystem::path cheminFs(const QString& nom);
 QString nomDeCheminFs(const std::filesystem::path& chemin);
 // Whether this process may read the file.
 bool lisibleSurSysteme(const std::filesystem::path& chemin);
+
+// The program's arguments without its name, as the system holds them: argv
+// decoded without loss on Linux; on Windows the UTF-16 command line, as argv
+// is in the ANSI code page there and loses every letter the page lacks.
+QStringList argumentsDuProgramme(int argc, const char* const* argv);
+// `nom` made absolute against the current folder, by the system's rules.
+QString cheminAbsolu(const QString& nom);
 
 }  // namespace zbk

@@ -3,6 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+#include <QDir>
 
 #include "NomSysteme.h"
 #include "Prive.h"
@@ -40,6 +44,20 @@ QString nomDeCheminFs(const std::filesystem::path& chemin) {
 
 bool lisibleSurSysteme(const std::filesystem::path& chemin) {
   return ::access(chemin.c_str(), R_OK) == 0;
+}
+
+QStringList argumentsDuProgramme(int argc, const char* const* argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << nomDepuisSysteme(QByteArray(argv[i]));
+  return arguments;
+}
+
+// By the bytes: QFileInfo and QDir::currentPath lose those of a Latin-1 name.
+QString cheminAbsolu(const QString& nom) {
+  if (nom.startsWith(QLatin1Char('/'))) return QDir::cleanPath(nom);
+  std::unique_ptr<char, decltype(&std::free)> courant(::getcwd(nullptr, 0), &std::free);
+  if (!courant) return nom;
+  return QDir::cleanPath(nomDepuisSysteme(QByteArray(courant.get())) + QLatin1Char('/') + nom);
 }
 
 }  // namespace zbk

@@ -6,6 +6,9 @@
 #include "Prive.h"
 #include "formats/SystemeWindows.h"
 
+// After windows.h, which it needs.
+#include <shellapi.h>
+
 namespace zbk {
 
 namespace {
@@ -46,6 +49,26 @@ std::filesystem::path cheminFs(const QString& nom) {
 
 QString nomDeCheminFs(const std::filesystem::path& chemin) {
   return QString::fromStdWString(chemin.wstring());
+}
+
+QStringList argumentsDuProgramme(int, const char* const*) {
+  int n = 0;
+  wchar_t** arguments = ::CommandLineToArgvW(::GetCommandLineW(), &n);
+  QStringList liste;
+  for (int i = 1; arguments && i < n; ++i) liste << QString::fromWCharArray(arguments[i]);
+  ::LocalFree(arguments);
+  return liste;
+}
+
+QString cheminAbsolu(const QString& nom) {
+  const std::wstring large = nom.toStdWString();
+  const DWORD n = ::GetFullPathNameW(large.c_str(), 0, nullptr, nullptr);
+  if (n == 0) return nom;
+  std::wstring absolu(n, L'\0');
+  const DWORD ecrits = ::GetFullPathNameW(large.c_str(), n, absolu.data(), nullptr);
+  if (ecrits == 0 || ecrits >= n) return nom;
+  absolu.resize(ecrits);
+  return QString::fromStdWString(absolu);
 }
 
 bool lisibleSurSysteme(const std::filesystem::path& chemin) {
