@@ -3,20 +3,30 @@
 // flushed to the display, so that a start-up is timed from the program's
 // exec to what the user sees, whatever program it is. With ZBK_FIN=feuille
 // it waits instead for a team sheet inside that window to be painted, and
-// answers "NON" to the team-entry question as soon as it shows.
+// answers "NON" to the team-entry question as soon as it shows. With
+// ZBK_FIN=marque the program goes on, answers the question the same way, and
+// writes one byte to the file ZBK_MARQUE (a FIFO) each time a team sheet it
+// had not painted yet has been painted and flushed: the mark a runner waits
+// for after a hand-over.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMainWindow>
+#include <QSet>
 #include <QWindow>
 
 namespace {
 
-bool dansFeuille(const QWidget* w) {
+const QWidget* feuilleDe(const QWidget* w) {
   for (; w; w = w->parentWidget())
-    if (w->inherits("zbk::TVisualisation")) return true;
-  return false;
+    if (w->inherits("zbk::TVisualisation")) return w;
+  return nullptr;
+}
+
+bool dansFeuille(const QWidget* w) {
+  return feuilleDe(w) != nullptr;
 }
 
 // The main window a paint request is for, if it is one.
@@ -33,7 +43,7 @@ QWidget* fenetrePrincipale(QObject* o) {
 // those itself and looks at what was painted meanwhile.
 class Fin : public QObject {
  public:
-  explicit Fin(bool feuille) : feuille_(feuille) {}
+  explicit Fin(bool feuille, int marque) : feuille_(feuille || marque >= 0), marque_(marque) {}
 
   bool eventFilter(QObject* o, QEvent* e) override {
     switch (e->type()) {
@@ -41,7 +51,13 @@ class Fin : public QObject {
         // Windows have paint events of their own in Qt 6.
         if (o->isWidgetType() && enCours_) {
           const auto* w = static_cast<QWidget*>(o);
-          if (w->window() == enCours_ && (!feuille_ || dansFeuille(w))) peint_ = true;
+          if (w->window() == enCours_ && (!feuille_ || dansFeuille(w))) {
+            peint_ = true;
+            if (const QWidget* f = feuilleDe(w); f && !peintes_.contains(f)) {
+              peintes_.insert(f);
+              nouvelle_ = true;
+            }
+          }
         }
         break;
       case QEvent::Show:
@@ -56,6 +72,15 @@ class Fin : public QObject {
             enCours_ = fenetre;
             static_cast<QObject*>(o)->event(e);
             enCours_ = nullptr;
+            if (marque_ >= 0) {
+              if (nouvelle_) {
+                QGuiApplication::sync();
+                const char octet = 'p';
+                if (::write(marque_, &octet, 1) != 1) ::_exit(3);
+              }
+              nouvelle_ = false;
+              return true;
+            }
             if (peint_) {
               QGuiApplication::sync();  // the display has taken the flush
               ::_exit(0);
@@ -70,12 +95,21 @@ class Fin : public QObject {
 
  private:
   bool feuille_;
+  int marque_;  // the FIFO's descriptor, or -1
   QWidget* enCours_ = nullptr;
   bool peint_ = false;
+  bool nouvelle_ = false;
+  QSet<const QWidget*> peintes_;  // sheets are not closed while it runs
 };
 
 void installer() {
-  qApp->installEventFilter(new Fin(qgetenv("ZBK_FIN") == "feuille"));
+  const QByteArray fin = qgetenv("ZBK_FIN");
+  int marque = -1;
+  if (fin == "marque") {
+    marque = ::open(qgetenv("ZBK_MARQUE").constData(), O_WRONLY | O_CLOEXEC);
+    if (marque < 0) ::_exit(3);
+  }
+  qApp->installEventFilter(new Fin(fin == "feuille", marque));
 }
 
 }  // namespace
