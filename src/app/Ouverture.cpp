@@ -216,8 +216,9 @@ TSaisieMatch* Tfenzbk::montrerEquipe(const DocEquipeIni& doc, bool avecSaisie) {
   TVisualisation* feuille = avecSaisie ? feuilleLibre(doc.chemin) : nullptr;
   if (!feuille) {
     feuille = new TVisualisation;
-    ajouter(*zone_, feuille, true);
+    // Titled before it is added: its frame and the menus take the title once.
     feuille->setWindowTitle(legende(QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Visualisation ["), doc.nom));
+    ajouter(*zone_, feuille, true);
     feuille->setChemin(doc.chemin);
     noterCheminDocument(*feuille, doc.chemin);
   }
@@ -227,8 +228,8 @@ TSaisieMatch* Tfenzbk::montrerEquipe(const DocEquipeIni& doc, bool avecSaisie) {
   QPointer<TSaisieMatch> saisie;
   if (avecSaisie) {
     saisie = new TSaisieMatch(doc.equipe, doc.chemin, feuille);
-    ajouter(*zone_, saisie, false);
     saisie->setWindowTitle(legende(QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Saisie Equipe ["), doc.nom));
+    ajouter(*zone_, saisie, false);
     placerSaisie(*saisie);
     suivreBrouillon(*saisie, doc.chemin);
     brancherSuiteOrdres(*zone_, *saisie);
@@ -249,8 +250,8 @@ TSaisieMatch* Tfenzbk::montrerEquipe(const DocEquipeIni& doc, bool avecSaisie) {
 
 void Tfenzbk::montrerEquipeMatch(const DocEquipeMatch& doc) {
   auto* feuille = new TVisuaJournee;
-  ajouter(*zone_, feuille, true);
   feuille->setWindowTitle(legende(QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Eq. Match ["), doc.nom));
+  ajouter(*zone_, feuille, true);
   noterCheminDocument(*feuille, doc.chemin);
   noterCsv(*feuille, csvEquipeMatch(doc.equipe, libellesCsv()));
   feuille->setChemin(doc.chemin);
@@ -265,8 +266,8 @@ void Tfenzbk::montrerEquipeMatch(const DocEquipeMatch& doc) {
 
 void Tfenzbk::montrerCompteRendu(const DocCompteRendu& doc) {
   auto* cr = new TCR;
-  ajouter(*zone_, cr, false);
   cr->setWindowTitle(legende(QT_TRANSLATE_NOOP("zbk::Tfenzbk", "Equipe ["), doc.nom));
+  ajouter(*zone_, cr, false);
   noterCheminDocument(*cr, doc.chemin);
   cr->Charge(doc.chemin);
   // Only a report read: a name of another kind opens as an empty window, and
