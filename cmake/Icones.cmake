@@ -52,3 +52,37 @@ function(zbk_icones cible ressource prefixe)
   qt_add_resources(${cible} ${ressource} PREFIX ${prefixe} BASE ${dossier} FILES ${images}
     OPTIONS --no-compress)
 endfunction()
+
+# zbk_icones_windows(<target> <rc template> <svg>...)
+# Windows shows a program's icon and its file types' icons from the program's
+# own resources: each SVG becomes <name>.ico (16 to 256 pixels), and the
+# template, configured with their folder as @ZBK_DOSSIER_ICO@, is compiled
+# into <target>.
+function(zbk_icones_windows cible modele)
+  set(dossier ${CMAKE_CURRENT_BINARY_DIR}/icones-windows)
+  set(outil ${ZBK_RENDU_ICONES})
+  set(dependance ${ZBK_RENDU_ICONES})
+  if(NOT outil)
+    set(outil $<TARGET_FILE:zbk_rendu_icones>)
+    set(dependance zbk_rendu_icones)
+  endif()
+  set(icones)
+  foreach(svg IN LISTS ARGN)
+    get_filename_component(nom ${svg} NAME_WE)
+    add_custom_command(
+      OUTPUT ${dossier}/${nom}.ico
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dossier}
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+              ${outil} ${svg} ${dossier}/${nom}.ico 16,24,32,48,256
+      DEPENDS ${svg} ${dependance}
+      COMMENT "Rendering ${nom} to a Windows icon"
+      VERBATIM)
+    list(APPEND icones ${dossier}/${nom}.ico)
+  endforeach()
+  set(ZBK_DOSSIER_ICO ${dossier})
+  get_filename_component(rc ${modele} NAME_WLE)
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${rc})
+  configure_file(${modele} ${rc} @ONLY)
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${icones}")
+  target_sources(${cible} PRIVATE ${rc} ${icones})
+endfunction()

@@ -88,6 +88,32 @@ rm -f "$zip"
 (cd "$sortie" && TZ=UTC zip -qrX "$zip" "$nom")
 echo "$zip"
 
+# The installer installs the portable folder's files, and its uninstaller
+# deletes those files by name, never a whole folder.
+nsis=$sortie/nsis
+rm -rf "$nsis"
+mkdir -p "$nsis"
+(
+  cd "$portable"
+  echo "SetOutPath \"\$INSTDIR\""
+  find . -maxdepth 1 -type f | LC_ALL=C sort | sed 's|^\./\(.*\)|File "'"$portable"'/\1"|'
+  for d in $(find . -mindepth 1 -type d | LC_ALL=C sort); do
+    echo "SetOutPath \"\$INSTDIR\\${d#./}\""
+    find "$d" -maxdepth 1 -type f | LC_ALL=C sort | sed 's|^\./\(.*\)|File "'"$portable"'/\1"|'
+  done
+) >"$nsis/fichiers.nsh"
+(
+  cd "$portable"
+  find . -type f | LC_ALL=C sort | sed 's|^\./||; s|/|\\|g; s|.*|Delete "$INSTDIR\\&"|'
+  find . -mindepth 1 -type d | LC_ALL=C sort -r | sed 's|^\./||; s|/|\\|g; s|.*|RMDir "$INSTDIR\\&"|'
+) >"$nsis/suppressions.nsh"
+installateur=$sortie/$nom-installation-windows-x64.exe
+rm -f "$installateur"
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSORTIE="$installateur" \
+  -DICONE="$sortie/src/app/icones-windows/zoviv.ico" -DFICHIERS="$nsis/fichiers.nsh" \
+  -DSUPPRESSIONS="$nsis/suppressions.nsh" "$racine/packaging/windows/zoviv.nsi"
+echo "$installateur"
+
 if [ "$tester" = oui ]; then
   xvfb-run -a -s "-screen 0 1366x768x24" bash "$racine/scripts/essai_paquets_windows.sh" "$sortie" "$version"
 fi
