@@ -8,14 +8,18 @@ cd "$racine"
 source scripts/dependances.sh
 installer_paquets "${PAQUETS_WINDOWS[@]}"
 qt=$(scripts/qt_windows.sh | tail -n 1)
-cmake --build build --target zbk_rendu_icones zoviv-cli
+cmake --build build --target zbk_rendu_icones zoviv-cli zoviv-pilote
 export ZBK_QT_WINDOWS=$qt WINEPREFIX=${WINEPREFIX:-$racine/build-windows/wine}
 sortie=build-windows
-cmake -S . -B "$sortie" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+# Qt's toolchain file chains to this clone's own MinGW one (the cache's was
+# written by whichever clone built it).
+cmake -S . -B "$sortie" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$racine/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DZBK_WERROR=ON \
-  -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DZBK_RENDU_ICONES="$racine/build/tools/rendu-icones/zbk_rendu_icones" \
   -DZBK_CLI_NATIF="$racine/build/tools/zoviv-cli/zoviv-cli" \
+  -DZBK_PILOTE_NATIF="$racine/build/tests/app/zoviv-pilote" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$racine/scripts/wine_lance.sh" >/dev/null
 xvfb-run -a cmake --build "$sortie"
 (cd "$sortie" && xvfb-run -a ctest --output-on-failure -j2 --timeout 300)

@@ -135,7 +135,7 @@ bool tenuAilleurs(const QString& chemin) {
 }
 
 QString dossier() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+  return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
          QLatin1String("/brouillons");
 }
 

@@ -35,7 +35,7 @@ struct Demarrage {
       ecrireFichier(d / nom, octets(TEquipeMatch{}));
     else
       ecrireFichier(d / nom, octets(equipeExemple()));
-    for (QString& a : arguments) a = a.arg(QString::fromStdString(d.chemin().string()));
+    for (QString& a : arguments) a = a.arg(QString::fromStdString(d.chemin().generic_string()));
     c = std::make_unique<Cadre>(arguments);
     c->plateforme.modaux = std::move(reponses);
     c->fenetre.show();
@@ -259,6 +259,7 @@ TEST(LigneCommande, InEnglishTheAnswersAreEnglishAndTheOptionKeepsItsBytes) {
 }
 
 TEST(Demarrage, TheCommandLineAsTheSystemGivesIt) {
+  ZBK_NOMS_EN_OCTETS();
   DossierTemporaire d;
   // A path of 300 characters.
   const std::string profond = d / (std::string(120, 'p') + "/" + std::string(120, 'q'));

@@ -15,6 +15,11 @@
 #include <cstdio>
 #include <set>
 
+#ifdef _WIN32
+#include <psapi.h>
+#include <windows.h>
+#endif
+
 #include "Cadre.h"
 #include "app/Apropos.h"
 #include "app/Ressources.h"
@@ -57,10 +62,42 @@ void attendreTailleEtDouble(const QIcon& icone, QSize taille, const QString& nom
   EXPECT_TRUE(dessine(icone, taille * 2)) << nom.toStdString();
 }
 
+// The names of the libraries this process has loaded, one a line.
 std::string bibliothequesChargees() {
+#ifdef _WIN32
+  HMODULE modules[1024];
+  DWORD taille = 0;
+  if (!::EnumProcessModules(::GetCurrentProcess(), modules, sizeof modules, &taille)) return {};
+  std::string noms;
+  for (DWORD k = 0; k < taille / sizeof(HMODULE); ++k) {
+    wchar_t nom[MAX_PATH];
+    if (::GetModuleFileNameW(modules[k], nom, MAX_PATH))
+      noms += QString::fromWCharArray(nom).toStdString() + '\n';
+  }
+  return noms;
+#else
   QFile f(QStringLiteral("/proc/self/maps"));
   if (!f.open(QIODevice::ReadOnly)) return {};
   return f.readAll().toStdString();
+#endif
+}
+
+// What the program is linked with: on Linux ldd's list (with what those
+// libraries need), on Windows the names the executable imports.
+std::string bibliothequesLiees() {
+#ifdef _WIN32
+  QFile f(QStringLiteral(ZOVIV_PROGRAMME));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll().toStdString();
+#else
+  const std::string commande = std::string("ldd '") + ZOVIV_PROGRAMME + "'";
+  FILE* sortie = ::popen(commande.c_str(), "r");
+  if (!sortie) return {};
+  std::string liens;
+  char bloc[4096];
+  for (std::size_t n; (n = std::fread(bloc, 1, sizeof bloc, sortie)) > 0;) liens.append(bloc, n);
+  return ::pclose(sortie) == 0 ? liens : std::string();
+#endif
 }
 
 }  // namespace
@@ -162,8 +199,8 @@ TEST(Icones, TheProgramAndItsWindowsNeverLoadQtSvg) {
   }
   const std::string cartes = bibliothequesChargees();
   ASSERT_FALSE(cartes.empty());
-  EXPECT_EQ(cartes.find("libQt6Svg"), std::string::npos);
-  EXPECT_EQ(cartes.find("libqsvg"), std::string::npos);  // the image and icon plugins
+  EXPECT_EQ(cartes.find("Qt6Svg"), std::string::npos);
+  EXPECT_EQ(cartes.find("qsvg"), std::string::npos);  // the image and icon plugins
 }
 
 // The single instance talks through the system's own sockets: the program
@@ -175,8 +212,8 @@ TEST(Icones, TheProgramNeverLoadsQtNetwork) {
     traiterEvenements();
   }
   const std::string cartes = bibliothequesChargees();
-  ASSERT_NE(cartes.find("libQt6Widgets"), std::string::npos);
-  EXPECT_EQ(cartes.find("libQt6Network"), std::string::npos);
+  ASSERT_NE(cartes.find("Qt6Widgets"), std::string::npos);
+  EXPECT_EQ(cartes.find("Qt6Network"), std::string::npos);
 }
 
 // The program claims the PNG format for reading only: pictures are still
@@ -197,13 +234,7 @@ TEST(Icones, PngFilesAreStillWrittenAndReadBack) {
 }
 
 TEST(Icones, TheProgramIsNotLinkedWithQtSvg) {
-  const std::string commande = std::string("ldd '") + ZOVIV_PROGRAMME + "'";
-  FILE* sortie = ::popen(commande.c_str(), "r");
-  ASSERT_NE(sortie, nullptr);
-  std::string liens;
-  char bloc[4096];
-  for (std::size_t n; (n = std::fread(bloc, 1, sizeof bloc, sortie)) > 0;) liens.append(bloc, n);
-  ASSERT_EQ(::pclose(sortie), 0);
-  EXPECT_NE(liens.find("libQt6Widgets"), std::string::npos);  // ldd did read it
-  EXPECT_EQ(liens.find("Svg"), std::string::npos);
+  const std::string liens = bibliothequesLiees();
+  EXPECT_NE(liens.find("Qt6Widgets"), std::string::npos);  // the list was read
+  EXPECT_EQ(liens.find("Qt6Svg"), std::string::npos);
 }

@@ -47,7 +47,7 @@ TEST(Instances, ALaterStartHandsItsFileToTheRunningProgram) {
     ASSERT_TRUE(attendreFichier(sorties / "pret")) << premier.journal();
     // Named relative to its own folder; a window of its own would mark.
     Programme second(session, "marque " + (sorties / "second") + "\n", {"j2.ord"}, "second",
-                     fichiers.chemin().string());
+                     fichiers.chemin().generic_string());
     EXPECT_EQ(second.attendreFin(), 0) << second.journal();
     EXPECT_EQ(premier.attendreFin(), 0) << premier.journal();
     EXPECT_TRUE(std::filesystem::exists(sorties / "ouvert"));

@@ -399,6 +399,7 @@ TEST_F(ModifOrdres, SavedOverItsFileTheSheetShowsTheNewOrders) {
 }
 
 TEST_F(ModifOrdres, Latin1NamesAreFoundChangedAndSavedByTheirBytes) {
+  ZBK_NOMS_EN_OCTETS();
   // An older folder and team file named in Latin-1, the orders beside.
   const std::string dossier = c.dossier / "\xe9quipes";
   std::filesystem::create_directory(dossier);
@@ -465,7 +466,7 @@ TEST_P(RechercheEquipe, FindsTheTeamFileOrAsks) {
     ASSERT_EQ(c.plateforme.demandesOuverture.size(), 1u);
     EXPECT_EQ(c.plateforme.demandesOuverture[0].filtre, "Equipe Ini (*.zbki, *.zbi)|*.zbki;*.zbi");
     EXPECT_EQ(c.plateforme.demandesOuverture[0].dossierOuSuffixe,
-              QString::fromStdString(c.dossier.chemin().string()));
+              QString::fromStdString(c.dossier.chemin().generic_string()));
     EXPECT_EQ(s->cheminEquipe(), choisie);
   } else {
     EXPECT_TRUE(c.plateforme.demandesOuverture.empty());
@@ -514,6 +515,7 @@ TEST(EquipesDesOrdres, KeepsTheFilesOfTheOrdersTeamInOrder) {
 }
 
 TEST(EquipesDesOrdres, ReadsTheTeamFilesOfAFolderInNameOrder) {
+  ZBK_NOMS_EN_OCTETS();
   DossierTemporaire d;
   TEquipeIni e = equipeExemple();
   ecrireFichier(d / "b.ZBI", octets(e));
@@ -525,7 +527,7 @@ TEST(EquipesDesOrdres, ReadsTheTeamFilesOfAFolderInNameOrder) {
   std::filesystem::create_directory(d.chemin() / "f.zbki");
   ecrireFichier(d / "\xe9quipe.zbki", octets(e));
   const std::vector<FichierEquipe> lus =
-      fichiersEquipe(QString::fromStdString(d.chemin().string()));
+      fichiersEquipe(QString::fromStdString(d.chemin().generic_string()));
   ASSERT_EQ(lus.size(), 4u);
   EXPECT_EQ(QFileInfo(lus[0].chemin).fileName(), "a.zbki");
   EXPECT_EQ(lus[0].nomEquipe, "Racing Club");

@@ -102,6 +102,7 @@ TEST_F(Ouverture, OnlyTheFirstTeamFileAsksForAnEntry) {
 }
 
 TEST_F(Ouverture, ALatin1NameOpensAndItsCaptionReadsAsMeant) {
+  ZBK_NOMS_EN_OCTETS();
   const QString equipe = fichier("\xe9quipe.zbki");
   ASSERT_EQ(nomVersSysteme(equipe), QByteArray::fromStdString(c.dossier / "\xe9quipe.zbki"));
   c.plateforme.modaux = {mrOui};
@@ -113,6 +114,7 @@ TEST_F(Ouverture, ALatin1NameOpensAndItsCaptionReadsAsMeant) {
 }
 
 TEST_F(Ouverture, DroppedLocalFilesOpenAnythingElseIsRefused) {
+  ZBK_NOMS_EN_OCTETS();
   const QString ordres = fichier("j12.ord"), latin1 = fichier("r\xe9sum\xe9.cr");
   const QUrl web(QStringLiteral("http://exemple.org/j13.ord"));
   const auto adresse = [](const QString& chemin) {

@@ -128,6 +128,7 @@ TEST_F(Recents, AtMostEightAndAVanishedFileIsRemovedByName) {
 }
 
 TEST_F(Recents, ALatin1NameIsKeptByItsBytesAndOpensAgain) {
+  ZBK_NOMS_EN_OCTETS();
   const QString ordres = fichier("\xe9quipes/j\xe9.ord");
   c.plateforme.ouvertures = {ordres};
   declencher(c.fenetre, "OuvrirEquipeMatch1");
@@ -164,7 +165,7 @@ TEST_F(Recents, OnlyAReportThatWasReadEntersTheList) {
 TEST_F(Recents, ANameOfNoKnownKindOpensButNeverEntersTheList) {
   const std::string rapport = c.dossier / "j1.cr";
   ecrireFichier(rapport, std::string("But !\n"));
-  const QStringList noms{"/etc/passwd", QString::fromStdString(c.dossier.chemin().string()),
+  const QStringList noms{"/etc/passwd", QString::fromStdString(c.dossier.chemin().generic_string()),
                          "/dev/null", QString::fromStdString(rapport)};
   for (const QString& nom : noms) {
     garde(&c.fenetre, [&] { c.fenetre.ouvrirArguments({nom}); });

@@ -2,14 +2,42 @@
 // change, for the time of a test.
 #pragma once
 
+#include <filesystem>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-
-#include <filesystem>
+#endif
 
 namespace zbk::test {
+
+#ifdef _WIN32
+// Windows: a file marked read-only, which no program may write, whoever runs it.
+class FichierFige {
+ public:
+  explicit FichierFige(const std::filesystem::path& fichier)
+      : nom_(fichier.wstring()), attributs_(::GetFileAttributesW(nom_.c_str())) {
+    fige_ = attributs_ != INVALID_FILE_ATTRIBUTES &&
+            ::SetFileAttributesW(nom_.c_str(), attributs_ | FILE_ATTRIBUTE_READONLY);
+  }
+  ~FichierFige() {
+    if (fige_) ::SetFileAttributesW(nom_.c_str(), attributs_);
+  }
+  FichierFige(const FichierFige&) = delete;
+  FichierFige& operator=(const FichierFige&) = delete;
+
+  bool fige() const { return fige_; }
+
+ private:
+  std::wstring nom_;
+  DWORD attributs_;
+  bool fige_ = false;
+};
+#else
 
 // Root ignores permission bits; the immutable flag stops it too. Not every
 // file system has the flag: `fige()` says whether it took.
@@ -39,5 +67,6 @@ class DossierFige {
 
 // The same flag on a file.
 using FichierFige = DossierFige;
+#endif
 
 }  // namespace zbk::test

@@ -162,10 +162,15 @@ TEST_F(BrouillonSaisie, OuiTakesTheEntryBackExactly) {
 // A team file of an older name in Latin-1 keeps its draft the same way.
 class BrouillonLatin1 : public BrouillonSaisie {
  protected:
-  BrouillonLatin1() { cheminEquipe_ = equipes_ / "\xe9quipe.zbki"; }
+  BrouillonLatin1() {
+#ifndef _WIN32
+    cheminEquipe_ = equipes_ / "\xe9quipe.zbki";
+#endif
+  }
 };
 
 TEST_F(BrouillonLatin1, ADraftIsKeptAndTakenBack) {
+  ZBK_NOMS_EN_OCTETS();
   EtatSaisie attendu;
   {
     TSaisieMatch* s = ouvrir();

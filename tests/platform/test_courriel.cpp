@@ -41,7 +41,9 @@ struct Ordres {
 struct CheminProgrammes {
   DossierTemporaire dossier;
   QByteArray avant = qgetenv("PATH");
-  CheminProgrammes() { qputenv("PATH", QByteArray::fromStdString(dossier.chemin().string())); }
+  CheminProgrammes() {
+    qputenv("PATH", QByteArray::fromStdString(dossier.chemin().generic_string()));
+  }
   ~CheminProgrammes() { qputenv("PATH", avant); }
   QString journal() const { return QString::fromStdString(dossier / "arguments"); }
   // A fake xdg-email that writes its arguments, one a line, and exits with
@@ -195,8 +197,8 @@ TEST(Courriel, MissingOrFailingMailProgramSaysSoAndCopiesThePath) {
     CheminProgrammes programmes;
     if (c.present) programmes.fauxProgramme(3);
     Ordres o(QStringLiteral("Les Verts"), c.nom);
-    const QString lu = QString::fromStdString(o.dossier.chemin().string()) + QLatin1Char('/') +
-                       QString::fromUtf8(c.lu);
+    const QString lu = QString::fromStdString(o.dossier.chemin().generic_string()) +
+                       QLatin1Char('/') + QString::fromUtf8(c.lu);
     QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
     p.textes = {QStringLiteral("mj@exemple.fr")};
     envoyerOrdres(nullptr, o.chemin, false);

@@ -137,7 +137,7 @@ TEST(InstanceUnique, AProgramWhosePlaceWasTakenLeavesTheOthersSocketWhenItEnds) 
 
 TEST(InstanceUnique, ArgumentsAreMadeAbsoluteAndASplitPathStaysWhole) {
   DossierTemporaire d;
-  const QString dossier = QString::fromStdString(d.chemin().string());
+  const QString dossier = QString::fromStdString(d.chemin().generic_string());
   QDir().mkpath(dossier + QStringLiteral("/Mes Documents"));
   ecrireFichier(d / "Mes Documents/equipe.zbki", std::string("x"));
   const QString avant = QDir::currentPath();

@@ -113,7 +113,7 @@ TEST(PlateformeQt, TheSaveDialogAddsTheSuffixAndAsksBeforeReplacing) {
   PlateformeQt p;
   test::DossierTemporaire d;
   const QString avant = QDir::currentPath();
-  QDir::setCurrent(QString::fromStdString(d.chemin().string()));
+  QDir::setCurrent(QString::fromStdString(d.chemin().generic_string()));
   const QString filtre = QStringLiteral("Fichier Equipe (*.zbk, *.ord)|*.zbk;*.ord|");
   taperDansSauvegarde(QStringLiteral("j12"));
   EXPECT_EQ(p.demanderSauvegarde(nullptr, filtre, QStringLiteral("ord"), QString()),
@@ -141,7 +141,7 @@ TEST(PlateformeQt, TheOpenDialogListsTeamFilesWhateverTheCaseOfTheirNames) {
   test::DossierTemporaire d;
   for (const char* nom : {"EQUIPE.ZBKI", "lyon.zbki", "Nantes.Zbi", "notes.txt"})
     test::ecrireFichier(d / nom, std::string("x"));
-  const QString dossier = QString::fromStdString(d.chemin().string());
+  const QString dossier = QString::fromStdString(d.chemin().generic_string());
   const QString avant = QDir::currentPath();
   bool natif = true;
   QStringList vus;
@@ -174,7 +174,7 @@ TEST(PlateformeQt, TheOpenDialogListsTeamFilesWhateverTheCaseOfTheirNames) {
 TEST(PlateformeQt, TheSaveDialogStartsOnTheProposedNameInItsFolder) {
   PlateformeQt p;
   test::DossierTemporaire d;
-  const QString dossier = QString::fromStdString(d.chemin().string());
+  const QString dossier = QString::fromStdString(d.chemin().generic_string());
   const QString propose = dossier + QStringLiteral("/lyon-2026-12-12.ord");
   QString dossierVu, nomVu;
   QTimer::singleShot(0, [&] {
@@ -195,9 +195,10 @@ TEST(PlateformeQt, TheSaveDialogStartsOnTheProposedNameInItsFolder) {
 }
 
 TEST(PlateformeQt, TheSaveDialogGivesBackTheBytesOfAProposedLatin1Name) {
+  ZBK_NOMS_EN_OCTETS();
   PlateformeQt p;
   test::DossierTemporaire d;
-  const QString dossier = QString::fromStdString(d.chemin().string());
+  const QString dossier = QString::fromStdString(d.chemin().generic_string());
   const QString propose = dossier + QLatin1Char('/') + nomDepuisSysteme("\xe9quipe-2026-12-12.ord");
   QTimer::singleShot(0, [&] {
     auto* champ =

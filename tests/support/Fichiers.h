@@ -12,15 +12,26 @@
 #include <unistd.h>
 #endif
 
+// A test whose subject is a file name's bytes that are no text (a Latin-1
+// name on Linux): Windows names are UTF-16 text, so there is nothing to show
+// there; the test is reported skipped with this reason.
+#ifdef _WIN32
+#define ZBK_NOMS_EN_OCTETS()                                                   \
+  GTEST_SKIP() << "posix seulement : un nom fait d'octets qui ne sont pas du " \
+                  "texte n'existe pas sous Windows (noms UTF-16)"
+#else
+#define ZBK_NOMS_EN_OCTETS() static_cast<void>(0)
+#endif
+
 namespace zbk::test {
 
 // `nom` inside `dossier`, in UTF-8: the program's names are UTF-8, and on
-// Windows a narrow path would be read as ANSI.
+// Windows a narrow path would be read as ANSI. Forward slashes, as Qt
+// writes Windows names: the tests compare them with what the program shows.
 inline std::string nomDans(const std::filesystem::path& dossier, const std::string& nom) {
 #ifdef _WIN32
-  const std::u8string u8 = (dossier / std::filesystem::path(std::u8string(nom.begin(), nom.end())))
-                               .make_preferred()
-                               .u8string();
+  const std::u8string u8 =
+      (dossier / std::filesystem::path(std::u8string(nom.begin(), nom.end()))).generic_u8string();
   return std::string(u8.begin(), u8.end());
 #else
   return (dossier / nom).string();

@@ -18,7 +18,7 @@ struct DossierExecution {
   DossierTemporaire dossier;
   QByteArray avant = qgetenv("XDG_RUNTIME_DIR");
   DossierExecution() {
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dossier.chemin().string()));
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dossier.chemin().generic_string()));
   }
   ~DossierExecution() {
     if (avant.isNull())
@@ -28,7 +28,7 @@ struct DossierExecution {
   }
   DossierExecution(const DossierExecution&) = delete;
   DossierExecution& operator=(const DossierExecution&) = delete;
-  QString chemin() const { return QString::fromStdString(dossier.chemin().string()); }
+  QString chemin() const { return QString::fromStdString(dossier.chemin().generic_string()); }
 };
 
 // Hands `fichiers` over from another thread, as a second program would,

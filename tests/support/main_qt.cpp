@@ -6,6 +6,7 @@
 
 #include "platform/Polices.h"
 #include "platform/Reglages.h"
+#include "support/Isolement.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM",
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
     qputenv(variable, QFile::encodeName(maison.filePath(QString::fromLatin1(variable))));
   QApplication app(argc, argv);
+  const zbk::test::Isolement isolement;
   // The same fonts as the program.
   zbk::installerPolicesDeRemplacement();
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QClipboard>
 #include <QDir>
@@ -16,6 +15,7 @@
 
 #include "platform/Garde.h"
 #include "support/Fichiers.h"
+#include "support/Illisible.h"
 #include "support/PlateformeTest.h"
 #include "views/CRLect.h"
 #include "views/Outils.h"
@@ -112,7 +112,7 @@ TEST_F(Rapport, AReportIsReadByItsFullPathWhateverTheCurrentFolder) {
   DossierTemporaire courant;
   ecrireFichier(courant / "j12.cr", std::string("le mauvais"));
   const QString avant = QDir::currentPath();
-  QDir::setCurrent(QString::fromStdString(courant.chemin().string()));
+  QDir::setCurrent(QString::fromStdString(courant.chemin().generic_string()));
   chargerTexte("le bon");
   QDir::setCurrent(avant);
   EXPECT_EQ(memo().toPlainText(), "le bon");
@@ -133,14 +133,15 @@ TEST_F(Rapport, OnlyANameEndingInCrInEitherCaseIsLoaded) {
 
 TEST_F(Rapport, WhatCannotBeReadIsReportedAndTheWindowStaysEditable) {
   std::filesystem::create_directory(dossier / "dossier.cr");
-  ASSERT_EQ(::mkfifo((dossier / "tube.cr").c_str(), 0600), 0);  // no writer: must not block
-  for (const char* nom : {"absent.cr", "dossier.cr", "tube.cr"}) {
+  const Illisible illisible(dossier / "illisible.cr");
+  ASSERT_TRUE(illisible.pret());
+  for (const char* nom : {"absent.cr", "dossier.cr", "illisible.cr"}) {
     charger(dossier / nom);
     attendreIntact();
   }
   EXPECT_EQ(plateforme.erreurs, (QStringList{"Ne peut ouvrir le fichier absent.cr.",
                                              "Ne peut ouvrir le fichier dossier.cr.",
-                                             "Ne peut ouvrir le fichier tube.cr."}));
+                                             "Ne peut ouvrir le fichier illisible.cr."}));
 }
 
 TEST_F(Rapport, AReportBeyondTheCapacityIsNotShown) {
