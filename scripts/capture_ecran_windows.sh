@@ -33,10 +33,10 @@ capturer() {
   "$wineserver" -w
   cp "$racine/examples/zoviv.zbki" "$bac/équipe.zbki"
   (cd "$bac" && "$wine" "$portable/zoviv.exe" équipe.zbki >/dev/null 2>&1) &
-  local question cadre
+  local question
   question=$(timeout 60 xdotool search --sync --name '^Création Equipe$' | head -n 1)
   xdotool windowfocus "$question" key Return
-  cadre=$(timeout 20 xdotool search --sync --name '^ZBK Util' | head -n 1)
+  timeout 20 xdotool search --sync --name '^ZBK Util' >/dev/null
   sleep 3 # the sheets' first paint
   # The Linux picture's keys; Windows' radio buttons keep the arrows inside
   # their group, so they give away with the offside trap: no libero then.
