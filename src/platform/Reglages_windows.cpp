@@ -1,6 +1,8 @@
 // The settings where Windows programs keep theirs: Qt's native settings, in
 // the user's part of the registry (HKEY_CURRENT_USER\Software\zoviv\zoviv),
 // which only that user reads.
+#include <windows.h>
+
 #include <QStandardPaths>
 
 #include "Reglages.h"
@@ -23,10 +25,31 @@ std::unique_ptr<QSettings> ouvrirReglages(const QString&) {
                                      QStringLiteral("zoviv"), QStringLiteral("zoviv"));
 }
 
-// Nothing cheap tells that another program wrote the registry: what this
-// one knows holds until it ends.
+// The registry keeps each key's time of last write: the program's key and
+// its groups (one level, as the program's settings are "groupe/cle"), so
+// that what another program wrote is read again, as on Linux.
 QByteArray empreinteReglages(const QString&) {
-  return {};
+  HKEY cle = nullptr;
+  if (::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\zoviv\\zoviv", 0, KEY_READ, &cle) !=
+      ERROR_SUCCESS)
+    return QByteArrayLiteral("absent");
+  const auto temps = [](const FILETIME& t) {
+    return QByteArray::number((qulonglong(t.dwHighDateTime) << 32) | t.dwLowDateTime) + ' ';
+  };
+  FILETIME ecrit{};
+  QByteArray empreinte;
+  if (::RegQueryInfoKeyW(cle, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, nullptr, &ecrit) == ERROR_SUCCESS)
+    empreinte = temps(ecrit);
+  wchar_t nom[256];
+  for (DWORD i = 0;; ++i) {
+    DWORD taille = 256;
+    if (::RegEnumKeyExW(cle, i, nom, &taille, nullptr, nullptr, nullptr, &ecrit) != ERROR_SUCCESS)
+      break;
+    empreinte += temps(ecrit);
+  }
+  ::RegCloseKey(cle);
+  return empreinte;
 }
 
 }  // namespace detail

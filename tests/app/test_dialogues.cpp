@@ -7,6 +7,7 @@
 
 #include "app/Apropos.h"
 #include "app/CreeEquipe.h"
+#include "support/Systeme.h"
 #include "zbk/Version.h"
 
 using namespace zbk;
@@ -62,6 +63,9 @@ TEST(APropos, EnterClosesWithOkAndTheBoxReopensWhereItWasLeft) {
 }
 
 TEST(APropos, EveryLineStandsInThePanelApartFromTheOthers) {
+  ZBK_SAUF_SOUS_WINE(
+      "sans les polices de Windows (MS Sans Serif, Comic Sans MS), les remplaçantes de Wine, "
+      "plus larges, poussent les lignes centrées sur le logo");
   TAboutBox a;
   const QWidget* panneau = a.findChild<QWidget*>("Panel2");
   const QList<QLabel*> lignes = panneau->findChildren<QLabel*>();

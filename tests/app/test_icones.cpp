@@ -16,8 +16,9 @@
 #include <set>
 
 #ifdef _WIN32
-#include <psapi.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <psapi.h>
 #endif
 
 #include "Cadre.h"

@@ -12,11 +12,15 @@
 #include "Partage.h"
 #include "formats/Cp1252.h"
 #include "formats/Repartition.h"
+#include "support/Systeme.h"
 
 using namespace zbk;
 using namespace zbk::test;
 
 namespace {
+
+// What the PDF holds is read back by Linux's pdftotext, which Windows lacks.
+#define PdfRelu "le texte du PDF est relu par pdftotext"
 
 struct Partage : ::testing::Test {
   Cadre c;
@@ -86,6 +90,7 @@ TEST_F(Partage, TheCommandsAreOnOnlyForASheetOrAReport) {
 }
 
 TEST_F(Partage, TheTeamSheetAsAPdfHoldsItsNamesLevelsAndFigures) {
+  ZBK_POSIX_SEULEMENT(PdfRelu);
   ouvrir("OuvrirEquipeIni1", equipe);
   const QString texte = exporter("equipe.pdf");
   EXPECT_EQ(c.plateforme.demandesSauvegarde.back().nomPropose,
@@ -106,6 +111,7 @@ TEST_F(Partage, TheTeamSheetAsAPdfHoldsItsNamesLevelsAndFigures) {
 }
 
 TEST_F(Partage, TheMatchTeamSheetPrintsItsElevenAndItsPointsGrid) {
+  ZBK_POSIX_SEULEMENT(PdfRelu);
   ouvrir("OuvrirEquipeMatch1", ordres);
   const QString pdf = QString::fromStdString(c.dossier / "imprime.pdf");
   c.plateforme.impressions = {pdf};
@@ -128,6 +134,7 @@ TEST_F(Partage, TheMatchTeamSheetPrintsItsElevenAndItsPointsGrid) {
 }
 
 TEST_F(Partage, AReportGoesOnPagesEachHeadedByItsCaption) {
+  ZBK_POSIX_SEULEMENT(PdfRelu);
   ouvrir("OuvrirCR1", rapport);
   const QString texte = exporter("rapport.pdf");
   const QStringList pages = texte.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
@@ -140,6 +147,7 @@ TEST_F(Partage, AReportGoesOnPagesEachHeadedByItsCaption) {
 }
 
 TEST_F(Partage, ASheetLongerThanThePageGoesOnWithItsColumnTitlesRepeated) {
+  ZBK_POSIX_SEULEMENT(PdfRelu);
   // Small paper chosen in the print dialog, landscape: a sheet's table no
   // longer fits one page.
   c.plateforme.orientation = QPageLayout::Landscape;
@@ -198,6 +206,7 @@ TEST_F(Partage, ASheetLongerThanThePageGoesOnWithItsColumnTitlesRepeated) {
 }
 
 TEST_F(Partage, PaperTooSmallForTheTitlesAndARowStillEnds) {
+  ZBK_POSIX_SEULEMENT(PdfRelu);
   // Before, a table looked for room on new page after new page, for ever.
   c.plateforme.papier = QPageSize(QSizeF(210, 45), QPageSize::Millimeter);
   ouvrir("OuvrirEquipeIni1", equipe);

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 
 #include "app/SuiteOrdres.h"
+#include "entry/Fige.h"
 #include "entry/Pilote.h"
 #include "entry/SuiviBrouillon.h"
 #include "examples/Exemple.h"
@@ -259,14 +260,14 @@ TEST_F(BrouillonSaisie, AFailedWriteIsToldOnceAndTheEntryGoesOn) {
   TSaisieMatch* s = ouvrir();
   Pilote(s).cliquer("BoutonDom");
   brouillons::attendre();
-  const std::string fichier = brouillon().toStdString();
-  ASSERT_EQ(std::system(("chattr +i '" + fichier + "' 2>/dev/null").c_str()), 0)
-      << "chattr +i is needed to refuse writing as root";
-  troisJoueurs(s);
-  // Written on the drafts' thread; the outcome comes back through the loop.
-  brouillons::attendre();
-  QCoreApplication::processEvents();
-  std::system(("chattr -i '" + fichier + "'").c_str());
+  {
+    const test::FichierFige fige(brouillon().toStdString());
+    ASSERT_TRUE(fige.fige()) << "this file system cannot refuse writing to root";
+    troisJoueurs(s);
+    // Written on the drafts' thread; the outcome comes back through the loop.
+    brouillons::attendre();
+    QCoreApplication::processEvents();
+  }
   ASSERT_EQ(barre_.size(), 1) << barre_.join('\n').toStdString();
   EXPECT_TRUE(barre_[0].startsWith("Brouillon non enregistré : ")) << barre_[0].toStdString();
   EXPECT_EQ(s->etat().equipe.emplacement(3).Nom, equipe_.emplacement(3).Nom);

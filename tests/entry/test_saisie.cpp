@@ -2,6 +2,8 @@
 // team sheet; footballers arrive by Stockage, as the sheet hands them over.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -896,7 +898,9 @@ TEST_F(Saisie, TheSaveProposesADatedNameBesideTheTeamFileThenOffersToSendTheOrde
     p().cliquer("BNon");
     ASSERT_EQ(plateforme_.demandesSauvegarde.size(), 1u);
     const auto propose = [](const QDate& jour) {
-      return QStringLiteral("/equipes/zoviv-%1.ord").arg(jour.toString(Qt::ISODate));
+      // Beside "/equipes/zoviv.zbki", with the drive of the day on Windows.
+      return QFileInfo(QStringLiteral("/equipes/zoviv-%1.ord").arg(jour.toString(Qt::ISODate)))
+          .absoluteFilePath();
     };
     EXPECT_TRUE(plateforme_.demandesSauvegarde[0].nomPropose == propose(avant) ||
                 plateforme_.demandesSauvegarde[0].nomPropose == propose(QDate::currentDate()))

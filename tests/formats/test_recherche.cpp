@@ -1,6 +1,8 @@
 // Finding the team file of a set of orders in the orders' folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "formats/Recherche.h"
 #include "formats/Records.h"
 #include "support/Fichiers.h"
@@ -20,6 +22,13 @@ void equipe(const std::string& chemin, const std::string& nom,
   test::ecrireFichier(chemin, o);
 }
 
+// The names as paths, which compare whatever the separators (Windows has two).
+std::vector<std::filesystem::path> chemins(const std::vector<std::string>& noms) {
+  std::vector<std::filesystem::path> c;
+  for (const std::string& n : noms) c.push_back(test::cheminFlux(n));
+  return c;
+}
+
 }  // namespace
 
 TEST(Recherche, KeepsOnlyTeamFilesOfThatName) {
@@ -32,8 +41,8 @@ TEST(Recherche, KeepsOnlyTeamFilesOfThatName) {
   equipe(d / "long.zbki", "Zoviv", 20000);  // read as its first record
   std::filesystem::create_directory(d / "dossier.zbki");
   const std::string ordres = d / "j12.ord";
-  EXPECT_EQ(equipesNommees(ordres, "Zoviv"),
-            (std::vector<std::string>{d / "B.ZBI", d / "a.zbki", d / "long.zbki"}));
+  EXPECT_EQ(chemins(equipesNommees(ordres, "Zoviv")),
+            chemins({d / "B.ZBI", d / "a.zbki", d / "long.zbki"}));
   EXPECT_EQ(equipesNommees(ordres, "zoviv"), std::vector<std::string>{})
       << "names compared exactly";
   EXPECT_EQ(equipesNommees(d / "absent/j12.ord", "Zoviv"), std::vector<std::string>{});
@@ -44,6 +53,6 @@ TEST(Recherche, OnlyTheOrdersFolderIsSearched) {
   std::filesystem::create_directory(d / "sous");
   equipe(d / "sous/equipe.zbki", "Zoviv");
   EXPECT_TRUE(equipesNommees(d / "j12.ord", "Zoviv").empty());
-  EXPECT_EQ(equipesNommees(d / "sous/j12.ord", "Zoviv"),
-            std::vector<std::string>{d / "sous/equipe.zbki"});
+  EXPECT_EQ(chemins(equipesNommees(d / "sous/j12.ord", "Zoviv")),
+            chemins({d / "sous/equipe.zbki"}));
 }

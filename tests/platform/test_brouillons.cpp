@@ -96,6 +96,13 @@ TEST_F(Magasin, AHeldDraftIsSharedInsideTheProgramAndLetGoWithTheLastHolder) {
     EXPECT_FALSE(premiere.ailleurs());
     EXPECT_FALSE(brouillons::tenuAilleurs(premiere.chemin()));
   }
+#ifdef _WIN32
+  // The lock file stays on Windows (removing one that another program may be
+  // opening would let two programs hold the draft): no draft, and free.
+  EXPECT_TRUE(brouillons::tous().isEmpty());
+  EXPECT_FALSE(brouillons::tenuAilleurs(brouillons::cheminPour(equipe)));
+#else
   EXPECT_TRUE(QDir(brouillons::dossier()).entryList(QDir::Files).isEmpty())
       << "no lock left behind";
+#endif
 }

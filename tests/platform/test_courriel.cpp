@@ -19,6 +19,7 @@
 #include "support/LanceurTest.h"
 #include "support/PlateformeTest.h"
 #include "support/Reglages.h"
+#include "support/Systeme.h"
 
 using namespace zbk;
 using namespace zbk::test;
@@ -160,6 +161,7 @@ TEST(Courriel, AnUnreadableOrdersFileIsAnErrorAndSendsNothing) {
 }
 
 TEST(Courriel, TheRealMailProgramIsRunWithTheArgumentsInOrder) {
+  ZBK_POSIX_SEULEMENT("xdg-email trouvé sur le PATH (Windows passe par Simple MAPI)");
   // The file as the mail program must find it: an older Latin-1 name
   // reaches it by its own bytes.
   for (const char* nom : {"Olympique - j12.ord", "\xe9quipe - j12.ord"}) {
@@ -182,6 +184,7 @@ TEST(Courriel, TheRealMailProgramIsRunWithTheArgumentsInOrder) {
 }
 
 TEST(Courriel, MissingOrFailingMailProgramSaysSoAndCopiesThePath) {
+  ZBK_POSIX_SEULEMENT("xdg-email absent ou en échec (Windows passe par Simple MAPI)");
   struct Cas {
     bool present;
     const char* raison;

@@ -12,6 +12,7 @@
 
 #include "platform/InstanceUnique.h"
 #include "support/Instance.h"
+#include "support/Systeme.h"
 
 using namespace zbk;
 using namespace zbk::test;
@@ -24,10 +25,6 @@ std::wstring nomDuTube() {
   for (wchar_t& c : nom)
     if (c == L'\\' || c == L'/' || c == L':') c = L'_';
   return L"\\\\.\\pipe\\zoviv-" + nom.substr(nom.size() > 200 ? nom.size() - 200 : 0);
-}
-
-bool sousWine() {
-  return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
 std::wstring sidDeCeProcessus() {
@@ -56,15 +53,19 @@ TEST(InstanceWindows, TheFilesGoToTheInstanceWholeAndInOrder) {
   QSignalSpy recus(&premiere, &InstanceUnique::fichiersRecus);
   // As Explorer hands several selected files to one start: in order, with
   // accents, and a name longer than 260 characters.
-  const QStringList fichiers{QStringLiteral("C:/Équipes/j12.ord"),
-                             QStringLiteral("C:/Équipes/Olympique de Zoviv.zbki"),
-                             QStringLiteral("C:/") + QString(300, QLatin1Char('x')) + ".cr"};
-  EXPECT_TRUE(confierDepuisUnAutreFil(fichiers));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return recus.size() == 1; }, 5000));
-  EXPECT_EQ(recus.at(0).at(0).toStringList(), fichiers);
-  EXPECT_TRUE(confierDepuisUnAutreFil({}));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return recus.size() == 2; }, 5000));
-  EXPECT_EQ(recus.at(1).at(0).toStringList(), QStringList()) << "a bare start shows the frame";
+  const QStringList cas[] = {
+      {QStringLiteral("C:/Equipes/j12.ord"), QStringLiteral("D:/j13.ord")},
+      {QStringLiteral("C:/Équipes/Olympique de Zoviv.zbki")},
+      {QStringLiteral("C:/") + QString(300, QLatin1Char('x')) + ".cr"},
+      {},  // a bare start shows the frame
+  };
+  for (const QStringList& fichiers : cas) {
+    SCOPED_TRACE(fichiers.join(QLatin1Char('|')).left(60).toStdString());
+    const qsizetype avant = recus.size();
+    EXPECT_TRUE(confierDepuisUnAutreFil(fichiers));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recus.size() == avant + 1; }, 5000));
+    EXPECT_EQ(recus.back().at(0).toStringList(), fichiers);
+  }
 }
 
 TEST(InstanceWindows, ThePipesAccessListNamesThisUserAlone) {
@@ -84,14 +85,12 @@ TEST(InstanceWindows, ThePipesAccessListNamesThisUserAlone) {
   const std::wstring acces = texte ? std::wstring(sddl) : std::wstring();
   if (sddl) ::LocalFree(sddl);
   if (descripteur) ::LocalFree(descripteur);
-  const std::wstring attendu = L"D:P(A;;FA;;;" + sidDeCeProcessus() + L")";
-  if (sousWine() && acces != attendu) {
-    // Wine keeps no access list on a pipe and enforces none: what a real
-    // Windows shows is said, not tested.
-    std::cout << "Wine : la liste d'accès du tube n'est pas relue ici (lue : \""
-              << QString::fromStdWString(acces).toStdString()
-              << "\") ; seul un vrai Windows montre que les autres utilisateurs sont refusés.\n";
-    return;
-  }
-  EXPECT_EQ(QString::fromStdWString(acces), QString::fromStdWString(attendu));
+  // All access for this user alone: Windows shows the rights it mapped
+  // (FA), Wine those it was given (GA).
+  const std::wstring sid = sidDeCeProcessus();
+  EXPECT_TRUE(acces == L"D:P(A;;FA;;;" + sid + L")" || acces == L"D:P(A;;GA;;;" + sid + L")")
+      << QString::fromStdWString(acces).toStdString();
+  if (sousWine())
+    std::cout << "Wine garde la liste d'accès du tube mais ne l'applique pas : seul un vrai "
+                 "Windows montre que les autres utilisateurs sont refusés.\n";
 }

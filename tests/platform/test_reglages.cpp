@@ -12,6 +12,7 @@
 #include "platform/Dossiers.h"
 #include "platform/FichiersRecents.h"
 #include "platform/Reglages.h"
+#include "platform/brut/NomMax.h"
 #include "support/Reglages.h"
 
 using namespace zbk;
@@ -54,7 +55,7 @@ TEST(Dossiers, EachKindStartsInItsLastFolderElseTheDefaultElseHome) {
   ReglagesTemporaires r;
   DossierTemporaire defaut, equipes, ordres;
   const auto texte = [](const DossierTemporaire& d) {
-    return QString::fromStdString(d.chemin().string());
+    return QString::fromStdString(d.chemin().generic_string());
   };
   const QString absent = texte(defaut) + QStringLiteral("/absent");
   EXPECT_EQ(dossierOuverture(Genre::EquipeIni, texte(defaut)), texte(defaut));
@@ -95,8 +96,9 @@ TEST(Dossiers, TheOrdersAreProposedBesideTheTeamFileUnderADatedName) {
 TEST(Reglages, ValuesReadAreBounded) {
   ReglagesTemporaires r;
   QStringList liste;
-  liste << QStringLiteral("/") + QString(5000, QLatin1Char('x')) << QStringLiteral(RACINE "/a.ord")
-        << QStringLiteral(RACINE "/a.ord");
+  // One byte longer than any name the system can open.
+  liste << QStringLiteral("/") + QString(qsizetype(NomSystemeAuPlus), QLatin1Char('x'))
+        << QStringLiteral(RACINE "/a.ord") << QStringLiteral(RACINE "/a.ord");
   for (int i = 0; i < 20; ++i) liste << QStringLiteral(RACINE "/j%1.ord").arg(i);
   {
     QSettings s(cheminReglages(), FormatReglages);

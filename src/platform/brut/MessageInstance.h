@@ -7,17 +7,18 @@
 // is refused as soon as its header says so, not once it has all come in.
 #pragma once
 
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "NomMax.h"
+
 namespace zbk::instance {
 
 // No name the system can open is longer.
-inline constexpr std::size_t NomAuPlus = PATH_MAX;
+inline constexpr std::size_t NomAuPlus = NomSystemeAuPlus;
 inline constexpr std::uint32_t NomsAuPlus = 10000;
 // The whole message, header included.
 inline constexpr std::size_t MessageAuPlus = 4 * 1024 * 1024;

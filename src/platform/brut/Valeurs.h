@@ -3,18 +3,19 @@
 // that the fuzzers reach it.
 #pragma once
 
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "NomMax.h"
+
 namespace zbk::valeurs {
 
 // A larger settings file is not read at all.
 inline constexpr std::uint64_t FichierAuPlus = 1024 * 1024;
-inline constexpr std::size_t NomAuPlus = PATH_MAX;
+inline constexpr std::size_t NomAuPlus = NomSystemeAuPlus;
 // The longest address a mail system accepts.
 inline constexpr std::size_t AdresseAuPlus = 254;
 
