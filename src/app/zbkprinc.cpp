@@ -21,6 +21,7 @@
 #include "platform/Garde.h"
 #include "platform/Langue.h"
 #include "platform/Plateforme.h"
+#include "views/Prechauffage.h"
 
 namespace zbk {
 
@@ -287,6 +288,11 @@ void Tfenzbk::paintEvent(QPaintEvent* event) {
   QMainWindow::paintEvent(event);
   // Not from inside the paint: the start-up may open modal windows.
   if (LancementAFaire) QMetaObject::invokeMethod(this, &Tfenzbk::lancement, Qt::QueuedConnection);
+  // Once the frame is on screen, the first sheet's fonts found in advance.
+  if (!PolicesPreparees) {
+    PolicesPreparees = true;
+    QMetaObject::invokeMethod(this, &vues::prechaufferPolices, Qt::QueuedConnection);
+  }
 }
 
 void Tfenzbk::closeEvent(QCloseEvent* event) {

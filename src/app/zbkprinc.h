@@ -128,6 +128,7 @@ class Tfenzbk : public QMainWindow {
   Tcreationequipe* creationequipe_ = nullptr;
 
   bool LancementAFaire = false;
+  bool PolicesPreparees = false;
 };
 
 // The file a document window shows, where its exports are proposed.
