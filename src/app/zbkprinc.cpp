@@ -291,7 +291,13 @@ void Tfenzbk::paintEvent(QPaintEvent* event) {
   // Once the frame is on screen, the first sheet's fonts found in advance.
   if (!PolicesPreparees) {
     PolicesPreparees = true;
-    QMetaObject::invokeMethod(this, &vues::prechaufferPolices, Qt::QueuedConnection);
+    // Not when a document came first: it found them itself, and its paint waits.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (zone_->subWindowList().isEmpty()) vues::prechaufferPolices();
+        },
+        Qt::QueuedConnection);
   }
 }
 
