@@ -32,6 +32,8 @@ PAQUETS_TESTS=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev desktop-fi
   # metainfo, the manual pages, the completion.
   dpkg-dev file lintian appstream groff man-db bash-completion pkgconf)
 # What the Windows build and its tests under Wine need: the MinGW-w64 cross
-# compiler (posix threads), Wine, the installer's builder, zip, an X server.
+# compiler (posix threads), Wine, the installer's builder, zip, an X server;
+# to try the packages: unzip, xdotool to find their windows, Qt's French texts
+# for the folder, ImageMagick for the screenshots.
 PAQUETS_WINDOWS=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 wine64 wine nsis zip
-  xvfb xauth perl dpkg-dev)
+  xvfb xauth perl dpkg-dev unzip xdotool qt6-translations-l10n imagemagick)
