@@ -18,7 +18,14 @@ wineserver=/usr/lib/wine/wineserver
 bac=$(mktemp -d)
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 xvfb=""
-trap '"$wineserver" -k 2>/dev/null; kill $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$bac"' EXIT
+# Each step may fail (nothing left to end): the folder goes anyway.
+fin() {
+  "$wineserver" -k 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$bac"
+}
+trap fin EXIT
 
 capturer() {
   local dpi=$1 ecran=$2 sortie=$3 n=90
