@@ -21,6 +21,13 @@ cmake -S . -B "$sortie" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.to
   -DZBK_CLI_NATIF="$racine/build/tools/zoviv-cli/zoviv-cli" \
   -DZBK_PILOTE_NATIF="$racine/build/tests/app/zoviv-pilote" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$racine/scripts/wine_lance.sh" >/dev/null
+# The Wine prefix is made once, before anything runs in it, and one Wine
+# server serves the whole run: each test starts quickly, and none races the
+# server's own end.
+mkdir -p "$WINEPREFIX"
+/usr/lib/wine/wineserver -p
+trap '/usr/lib/wine/wineserver -k || true' EXIT
+xvfb-run -a scripts/wine_lance.sh wineboot --init
 xvfb-run -a cmake --build "$sortie"
 (cd "$sortie" && xvfb-run -a ctest --output-on-failure -j2 --timeout 300)
 
