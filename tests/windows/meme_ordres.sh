@@ -66,16 +66,8 @@ if ! cmp "$d/linux/ordres.ord" "$d/windows/ordres.ord"; then
   echecs=1
 fi
 
+source "$(dirname "$0")/comparer_cli.sh"
 cd "$d/windows"
-for args in "show ordres.ord" "show --json ordres.ord" "check --team équipe.zbki ordres.ord"; do
-  # shellcheck disable=SC2086
-  attendu=$("$cli" $args 2>&1; echo "statut $?")
-  # shellcheck disable=SC2086
-  obtenu=$("$wine" "$cliExe" $args 2>&1; echo "statut $?")
-  if [ "$attendu" != "$obtenu" ]; then
-    echo "zoviv-cli $args : sorties différentes"
-    diff <(echo "$attendu") <(echo "$obtenu") | head -20
-    echecs=1
-  fi
-done
+comparer_cli "$cli" "$wine" "$cliExe" "show ordres.ord" "show --json ordres.ord" \
+  "check --team équipe.zbki ordres.ord"
 exit $echecs

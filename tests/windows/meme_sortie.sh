@@ -7,18 +7,10 @@ d=$(mktemp -d)
 trap 'rm -rf "$d"' EXIT
 cp "$sources/examples/zoviv.zbki" "$d/équipe.zbki"
 printf 'rapport de la journée\r\nBut !\r\n' >"$d/j12.cr"
+source "$(dirname "$0")/comparer_cli.sh"
 cd "$d"
 echecs=0
-for args in "show équipe.zbki" "show --json équipe.zbki" "show --csv équipe.zbki" "show j12.cr" \
-  "check équipe.zbki" "check --team équipe.zbki absent.ord" "show absent.zbki"; do
-  # shellcheck disable=SC2086
-  attendu=$("$natif" $args 2>&1; echo "statut $?")
-  # shellcheck disable=SC2086
-  obtenu=$("$wine" "$exe" $args 2>&1; echo "statut $?")
-  if [ "$attendu" != "$obtenu" ]; then
-    echo "zoviv-cli $args : sorties différentes"
-    diff <(echo "$attendu") <(echo "$obtenu") | head -20
-    echecs=1
-  fi
-done
+comparer_cli "$natif" "$wine" "$exe" "show équipe.zbki" "show --json équipe.zbki" \
+  "show --csv équipe.zbki" "show j12.cr" "check équipe.zbki" \
+  "check --team équipe.zbki absent.ord" "show absent.zbki"
 exit $echecs
