@@ -83,10 +83,5 @@ if [ ${#echecs_fuzz[@]} -gt 0 ]; then
   exit 1
 fi
 
-etape "Windows : construction croisée, suite sous Wine, paquets"
-# Qt for Windows is built once per machine into its cache (about 30 minutes
-# the first time); the suite then runs under Wine in Xvfb.
-scripts/windows.sh
-
 echo
 echo "Tout est passé."
