@@ -54,6 +54,18 @@ The file's path is copied to the clipboard, to attach it to a message:
         <translation>Orders handed to the mail program for %1</translation>
     </message>
     <message>
+        <source>Message préparé pour %1 : joignez-y les ordres, dont le chemin est copié dans le presse-papiers (%2)</source>
+        <translation>Message prepared for %1: attach the orders to it; their path is copied to the clipboard (%2)</translation>
+    </message>
+    <message>
+        <source>aucun logiciel de courrier n&apos;est installé</source>
+        <translation>no mail program is installed</translation>
+    </message>
+    <message>
+        <source>le logiciel de courrier a refusé (MAPI %1)</source>
+        <translation>the mail program refused (MAPI %1)</translation>
+    </message>
+    <message>
         <source>Ordres enregistrés : %1</source>
         <translation>Orders saved: %1</translation>
     </message>

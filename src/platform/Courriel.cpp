@@ -43,6 +43,19 @@ void signalerEchec(QWidget* parent, const QString& cheminSysteme, const QString&
                   .arg(echec, chemin));
 }
 
+// The message is open without the file: its path on the clipboard, to
+// attach it.
+void signalerSansFichier(QStatusBar* barre, const QString& cheminSysteme, const QString& adresse) {
+  const QString chemin = nomLisible(cheminSysteme);
+  QGuiApplication::clipboard()->setText(chemin);
+  if (barre)
+    barre->showMessage(
+        QCoreApplication::translate("zbk::Courriel",
+                                    "Message préparé pour %1 : joignez-y les ordres, dont le "
+                                    "chemin est copié dans le presse-papiers (%2)")
+            .arg(adresse, chemin));
+}
+
 QString nomEquipe(const QString& chemin) {
   TEquipeMatch ordres{};
   LitEquipeMatch(cheminSysteme(chemin), ordres);
@@ -116,9 +129,11 @@ void envoyerOrdres(QWidget* parent, const QString& chemin, bool modifierAdresse)
   const QPointer<QStatusBar> barre = barreEtat(parent);
   lanceur().lancer(
       ProgrammeCourriel, argumentsCourriel(equipe, fichier, *adresse),
-      [fenetre, barre, fichier, a = *adresse](const QString& echec) {
-        if (!echec.isEmpty())
-          signalerEchec(fenetre.data(), fichier, echec);
+      [fenetre, barre, fichier, a = *adresse](const FinLancement& fin) {
+        if (!fin.echec.isEmpty())
+          signalerEchec(fenetre.data(), fichier, fin.echec);
+        else if (fin.sansFichier)
+          signalerSansFichier(barre, fichier, a);
         else if (barre)
           barre->showMessage(QCoreApplication::translate(
                                  "zbk::Courriel", "Ordres confiés au logiciel de courrier pour %1")

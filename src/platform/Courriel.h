@@ -5,19 +5,28 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QWidget;
 
 namespace zbk {
 
+// How a launch ended: `echec` empty when it succeeded, else why it failed,
+// in French. `sansFichier`: the mail program was reached, but only with the
+// address and subject; the file is left to be attached by hand.
+struct FinLancement {
+  FinLancement(QString e = {}, bool s = false) : echec(std::move(e)), sansFichier(s) {}
+  QString echec;
+  bool sansFichier;
+};
+
 // Runs a program without waiting for it (a mail program may stay open);
-// `fin` is called once it has ended: an empty text when it succeeded, else
-// why it failed, in French.
+// `fin` is called once it has ended.
 class Lanceur {
  public:
   virtual ~Lanceur() = default;
   virtual void lancer(const QString& programme, const QStringList& arguments,
-                      std::function<void(const QString& echec)> fin) = 0;
+                      std::function<void(const FinLancement&)> fin) = 0;
 };
 
 // The one in use: the real one (QProcess, the program looked up on PATH)
@@ -46,8 +55,9 @@ std::optional<QString> demanderAdresse(QWidget* parent);
 // address is asked when `modifierAdresse` is set or none is remembered.
 // When the mail program is missing or fails, a message says so and the
 // file's full path is put on the clipboard; once it has started it, the
-// frame's status bar says to whom. Throws ErreurES when the file cannot be
-// read.
+// frame's status bar says to whom. When the mail program could not take the
+// file itself, the path is put on the clipboard and the status bar says so. Throws ErreurES when
+// the file cannot be read.
 void envoyerOrdres(QWidget* parent, const QString& chemin, bool modifierAdresse);
 
 // After orders were saved under `chemin`: noted among the recent files,

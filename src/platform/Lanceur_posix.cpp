@@ -32,7 +32,7 @@ struct LigneSysteme {
 class LanceurProcessus : public Lanceur {
  public:
   void lancer(const QString& programme, const QStringList& arguments,
-              std::function<void(const QString&)> fin) override {
+              std::function<void(const FinLancement&)> fin) override {
     const QString chemin = QStandardPaths::findExecutable(programme);
     if (chemin.isEmpty()) {
       fin(QCoreApplication::translate("zbk::Courriel", "le programme %1 est introuvable")
@@ -42,7 +42,7 @@ class LanceurProcessus : public Lanceur {
     // No parent, and never deleted while it runs: a frame closing must not
     // kill the mail program it started.
     auto* processus = new QProcess;
-    auto appel = std::make_shared<std::function<void(const QString&)>>(std::move(fin));
+    auto appel = std::make_shared<std::function<void(const FinLancement&)>>(std::move(fin));
     const auto terminer = [processus, appel](const QString& echec) {
       if (!*appel) return;
       const auto f = std::exchange(*appel, nullptr);

@@ -108,7 +108,7 @@ std::optional<ULONG> envoyerParMapi(Envoi e) {
 
 // No MAPI mail program: the address and subject through mailto:, the file
 // shown selected in Explorer to be attached by hand.
-QString sansMapi(const Envoi& e) {
+FinLancement sansMapi(const Envoi& e) {
   QUrl url(QStringLiteral("mailto:") + QString::fromStdWString(e.adresse.substr(5)));
   QUrlQuery requete;
   requete.addQueryItem(QStringLiteral("subject"), QString::fromStdWString(e.sujet));
@@ -119,13 +119,13 @@ QString sansMapi(const Envoi& e) {
   if (!courrier)
     return QCoreApplication::translate("zbk::Courriel",
                                        "aucun logiciel de courrier n'est installé");
-  return {};
+  return {QString(), true};
 }
 
 class LanceurWindows : public Lanceur {
  public:
   void lancer(const QString& programme, const QStringList& arguments,
-              std::function<void(const QString&)> fin) override {
+              std::function<void(const FinLancement&)> fin) override {
     if (programme != ProgrammeCourriel) {
       const bool lance = QProcess::startDetached(programme, arguments);
       fin(lance ? QString()
@@ -134,7 +134,7 @@ class LanceurWindows : public Lanceur {
       return;
     }
     const Envoi envoi = lireArguments(arguments);
-    auto appel = std::make_shared<std::function<void(const QString&)>>(std::move(fin));
+    auto appel = std::make_shared<std::function<void(const FinLancement&)>>(std::move(fin));
     std::thread([envoi, appel] {
       const std::optional<ULONG> r = envoyerParMapi(envoi);
       // Back on the program's thread for the windows.

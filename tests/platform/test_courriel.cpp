@@ -242,3 +242,26 @@ TEST(Courriel, TheStatusBarConfirmsTheSaveAndTheHandOverToTheMailProgram) {
   EXPECT_EQ(cadre.statusBar()->currentMessage(), QString());
   EXPECT_EQ(p.messages.size(), 1);
 }
+
+// A mail program reached without the file (on Windows, mailto: where no
+// MAPI program is there): the status bar says to attach it, its path is on
+// the clipboard, and nothing claims the orders were handed over.
+TEST(Courriel, AMessageWithoutTheFileAsksToAttachItByItsCopiedPath) {
+  ReglagesTemporaires r;
+  PlateformeTest p;
+  LanceurTest l;
+  Ordres o(QStringLiteral("Les Verts"));
+  QMainWindow cadre;
+  auto* document = new QWidget;
+  cadre.setCentralWidget(document);
+  reglages()->setValue(QStringLiteral("courriel/maitreDuJeu"), QStringLiteral("mj@exemple.fr"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+  l.sansFichier = true;
+  envoyerOrdres(document, o.chemin, false);
+  EXPECT_EQ(cadre.statusBar()->currentMessage(),
+            "Message préparé pour mj@exemple.fr : joignez-y les ordres, dont le chemin est "
+            "copié dans le presse-papiers (" +
+                o.chemin + ")");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), o.chemin);
+  EXPECT_TRUE(p.messages.isEmpty());
+}

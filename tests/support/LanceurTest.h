@@ -1,5 +1,5 @@
 // A launcher double: records the programs that would have run and answers
-// at once with `echec` (empty: success).
+// at once with `echec` (empty: success) and `sansFichier`.
 #pragma once
 
 #include <QStringList>
@@ -16,12 +16,13 @@ struct LanceurTest : Lanceur {
   LanceurTest(const LanceurTest&) = delete;
   LanceurTest& operator=(const LanceurTest&) = delete;
   void lancer(const QString& programme, const QStringList& arguments,
-              std::function<void(const QString&)> fin) override {
+              std::function<void(const FinLancement&)> fin) override {
     lancements.push_back({programme, arguments});
-    fin(echec);
+    fin({echec, sansFichier});
   }
   std::vector<std::pair<QString, QStringList>> lancements;
   QString echec;
+  bool sansFichier = false;
   Lanceur* precedent = nullptr;
 };
 
