@@ -216,7 +216,8 @@ TEST(Courriel, MissingOrFailingMailProgramSaysSoAndCopiesThePath) {
 }
 
 // What the frame's status bar says once orders are saved, then handed to the
-// mail program; nothing of the sort when the program failed.
+// mail program; nothing of the sort when the program failed; and when the
+// mail program could not take the file.
 TEST(Courriel, TheStatusBarConfirmsTheSaveAndTheHandOverToTheMailProgram) {
   ReglagesTemporaires r;
   PlateformeTest p;
@@ -241,27 +242,17 @@ TEST(Courriel, TheStatusBarConfirmsTheSaveAndTheHandOverToTheMailProgram) {
   envoyerOrdres(document, o.chemin, false);
   EXPECT_EQ(cadre.statusBar()->currentMessage(), QString());
   EXPECT_EQ(p.messages.size(), 1);
-}
 
-// A mail program reached without the file (on Windows, mailto: where no
-// MAPI program is there): the status bar says to attach it, its path is on
-// the clipboard, and nothing claims the orders were handed over.
-TEST(Courriel, AMessageWithoutTheFileAsksToAttachItByItsCopiedPath) {
-  ReglagesTemporaires r;
-  PlateformeTest p;
-  LanceurTest l;
-  Ordres o(QStringLiteral("Les Verts"));
-  QMainWindow cadre;
-  auto* document = new QWidget;
-  cadre.setCentralWidget(document);
-  reglages()->setValue(QStringLiteral("courriel/maitreDuJeu"), QStringLiteral("mj@exemple.fr"));
-  QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+  // Reached without the file (on Windows, mailto: where no MAPI program is
+  // there): asked to attach it by its path, put on the clipboard.
+  l.echec.clear();
   l.sansFichier = true;
+  QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
   envoyerOrdres(document, o.chemin, false);
   EXPECT_EQ(cadre.statusBar()->currentMessage(),
             "Message préparé pour mj@exemple.fr : joignez-y les ordres, dont le chemin est "
             "copié dans le presse-papiers (" +
                 o.chemin + ")");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), o.chemin);
-  EXPECT_TRUE(p.messages.isEmpty());
+  EXPECT_EQ(p.messages.size(), 1);
 }
