@@ -21,19 +21,28 @@ const QString& texteUsuel() {
 
 }  // namespace
 
+QFont policeTitreFeuille() {
+  return ui::police(QStringLiteral("Comic Sans MS"), 19, QFont::SansSerif, ui::Gras);
+}
+
+QFont policeFeuilleEquipe() {
+  return ui::police(QStringLiteral("Lucida Sans"), 10, QFont::SansSerif, ui::Italique);
+}
+
+QFont policeFeuilleJournee() {
+  return ui::police(QStringLiteral("MS Sans Serif"), 11, QFont::SansSerif);
+}
+
+QFont policeRepartition() {
+  return ui::police(QStringLiteral("Courier New"), 11, QFont::TypeWriter, ui::Souligne);
+}
+
 void prechaufferPolices() {
-  using namespace ui;
-  // The fonts of the team sheet and the match-team sheet, as they make them.
   QFont grasse = policeEtiquette();
   grasse.setBold(true);  // the picked footballers' rows
-  const QFont polices[] = {
-      policeEtiquette(),
-      grasse,
-      police(QStringLiteral("Lucida Sans"), 10, QFont::SansSerif, Italique),
-      police(QStringLiteral("Comic Sans MS"), 19, QFont::SansSerif, Gras),
-      police(QStringLiteral("MS Sans Serif"), 11, QFont::SansSerif),
-      police(QStringLiteral("Courier New"), 11, QFont::TypeWriter, Souligne),
-  };
+  const QFont polices[] = {policeEtiquette(),      grasse,
+                           policeFeuilleEquipe(),  policeTitreFeuille(),
+                           policeFeuilleJournee(), policeRepartition()};
   // Drawn once out of sight: the font engines and their glyph caches are
   // shared by every later paint at the same size.
   QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);

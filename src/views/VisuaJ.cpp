@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ModeleJournee.h"
+#include "Prechauffage.h"
 #include "Ressources.h"
 #include "TableauDessin.h"
 #include "platform/Controles.h"
@@ -74,7 +75,7 @@ TVisuaJournee::TVisuaJournee(QWidget* parent) : QWidget(parent) {
   setWindowTitle(tr("Equipe Match"));
   setWindowIcon(iconeVue(QStringLiteral("VisuaJ")));
   setAttribute(Qt::WA_DeleteOnClose);
-  setFont(police(QStringLiteral("MS Sans Serif"), 11, QFont::SansSerif));
+  setFont(policeFeuilleJournee());
   panneau_ = panneauArgent(this, TailleDessin);
   creerEquipe();
   creerGrille();
@@ -89,7 +90,7 @@ TVisuaJournee::TVisuaJournee(QWidget* parent) : QWidget(parent) {
 
 void TVisuaJournee::creerEquipe() {
   NEquipe = etiquette(panneau_, QStringLiteral("NEquipe"), {33, 17}, tr("Equipe : "),
-                      police(QStringLiteral("Comic Sans MS"), 19, QFont::SansSerif, Gras), Jaune);
+                      policeTitreFeuille(), Jaune);
   ombrer(NEquipe);
   modeleEquipe_ = new ModeleJournee(
       XColonnes[ColonneJournee::Niv] - XColonnes[ColonneJournee::Nom] - MargeNom, this);
@@ -104,7 +105,7 @@ void TVisuaJournee::creerEquipe() {
 
 void TVisuaJournee::creerGrille() {
   etiquette(panneau_, QStringLiteral("NTotal"), {54, 264}, tr("Répartition des Points"),
-            police(QStringLiteral("Courier New"), 11, QFont::TypeWriter, Souligne), Bleu);
+            policeRepartition(), Bleu);
   modeleRepartition_ = new ModeleRepartition(this);
   const Gabarit g = gabaritGrille();
   const int demiZero =

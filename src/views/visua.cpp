@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "ModeleEquipe.h"
+#include "Prechauffage.h"
 #include "Ressources.h"
 #include "TableauDessin.h"
 #include "platform/Controles.h"
@@ -51,7 +52,7 @@ TVisualisation::TVisualisation(QWidget* parent) : QWidget(parent) {
   setWindowTitle(tr("Visualisation"));
   setWindowIcon(iconeVue(QStringLiteral("visua")));
   setAttribute(Qt::WA_DeleteOnClose);
-  setFont(police(QStringLiteral("Lucida Sans"), 10, QFont::SansSerif, Italique));
+  setFont(policeFeuilleEquipe());
   panneau_ = panneauArgent(this, TailleDessin);
   creerEntete();
   modele_ = new ModeleEquipe(
@@ -71,7 +72,7 @@ TVisualisation::TVisualisation(QWidget* parent) : QWidget(parent) {
 void TVisualisation::creerEntete() {
   const QFont f = policeEtiquette();
   NEquipe = etiquette(panneau_, QStringLiteral("NEquipe"), {44, 15}, tr("Equipe : "),
-                      police(QStringLiteral("Comic Sans MS"), 19, QFont::SansSerif, Gras), Jaune);
+                      policeTitreFeuille(), Jaune);
   ombrer(NEquipe);
   EnCaisse = etiquette(panneau_, QStringLiteral("EnCaisse"), {44, 45}, tr("En Caisse : "), f, Noir);
   PV = etiquette(panneau_, QStringLiteral("PV"), {44, 60}, QStringLiteral("PV : "), f, Noir);
