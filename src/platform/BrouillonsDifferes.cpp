@@ -3,8 +3,10 @@
 // interface.
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
-#include <thread>
+
+#include <QThread>
 
 #include "Brouillons.h"
 #include "formats/Erreurs.h"
@@ -28,13 +30,13 @@ class Ecrivain {
     }
     reveil_.notify_all();
     // What was asked before the end is still written.
-    if (fil_.joinable()) fil_.join();
+    if (fil_) fil_->wait();
   }
 
   void deposer(Tache t) {
     {
       std::lock_guard verrou(mutex_);
-      if (!fil_.joinable()) fil_ = std::thread([this] { servir(); });
+      if (!fil_) demarrer();
       for (Tache& attente : taches_)
         if (attente.chemin == t.chemin) {
           attente = std::move(t);
@@ -58,6 +60,11 @@ class Ecrivain {
   }
 
  private:
+  void demarrer() {
+    fil_.reset(QThread::create([this] { servir(); }));
+    fil_->start();
+  }
+
   void servir() {
     std::unique_lock verrou(mutex_);
     for (;;) {
@@ -85,7 +92,10 @@ class Ecrivain {
   std::deque<Tache> taches_;
   QString enCours_;  // null when no write is under way
   bool fini_ = false;
-  std::thread fil_;
+  // A Qt thread rather than a bare one: Qt ends its own record of a thread
+  // before wait() returns, where on Windows it ends a bare thread's later,
+  // from a watcher thread that can race the program's exit.
+  std::unique_ptr<QThread> fil_;
 };
 
 Ecrivain& ecrivain() {

@@ -4,8 +4,10 @@
 #include <QHash>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
-#include <thread>
+
+#include <QThread>
 
 #include "Reglages.h"
 #include "ReglagesLieu.h"
@@ -29,7 +31,7 @@ class Magasin {
     }
     reveil_.notify_all();
     // What was asked before the end is still written.
-    if (fil_.joinable()) fil_.join();
+    if (fil_) fil_->wait();
   }
 
   // Interface thread: the settings asked now (`demande`, found at `lieu`),
@@ -55,7 +57,7 @@ class Magasin {
     valeurs_.insert(cle, valeur);
     {
       std::lock_guard verrou(mutex_);
-      if (!fil_.joinable()) fil_ = std::thread([this] { servir(); });
+      if (!fil_) demarrer();
       changes_.insert(cle, valeur);
     }
     reveil_.notify_all();
@@ -70,6 +72,11 @@ class Magasin {
   }
 
  private:
+  void demarrer() {
+    fil_.reset(QThread::create([this] { servir(); }));
+    fil_->start();
+  }
+
   // Only while the writer has nothing to do.
   void charger(const QString& lieu) {
     const QByteArray empreinte = detail::empreinteReglages(lieu);
@@ -118,7 +125,10 @@ class Magasin {
   bool enCours_ = false;
   bool presse_ = false;  // someone waits: no gathering
   bool fini_ = false;
-  std::thread fil_;
+  // A Qt thread rather than a bare one: Qt ends its own record of a thread
+  // before wait() returns, where on Windows it ends a bare thread's later,
+  // from a watcher thread that can race the program's exit.
+  std::unique_ptr<QThread> fil_;
 };
 
 Magasin& magasin() {
