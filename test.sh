@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, runs the suite, runs it again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then runs each fuzz target
-# for a bounded time. Exits non-zero on any failure.
+# AddressSanitizer and UndefinedBehaviorSanitizer, runs each fuzz target for a
+# bounded time, then builds the Windows program and its packages and runs the
+# suite under Wine. Exits non-zero on any failure.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")" && pwd)
 cd "$racine"
@@ -82,6 +83,9 @@ if [ ${#echecs_fuzz[@]} -gt 0 ]; then
   echo "Échec du fuzzing : ${echecs_fuzz[*]} (entrées dans build-fuzz/echecs/)"
   exit 1
 fi
+
+etape "Windows : Qt pour Windows (construit une fois par machine), construction croisée, suite sous Wine, paquets"
+scripts/windows.sh
 
 echo
 echo "Tout est passé."

@@ -29,7 +29,14 @@ mkdir -p "$WINEPREFIX"
 trap '/usr/lib/wine/wineserver -k || true' EXIT
 xvfb-run -a scripts/wine_lance.sh wineboot --init
 xvfb-run -a cmake --build "$sortie"
-(cd "$sortie" && xvfb-run -a ctest --output-on-failure -j2 --timeout 300)
+# The whole journal only when something failed; it stays in build-windows/.
+journal=$sortie/suite-wine.log
+if ! (cd "$sortie" && xvfb-run -a ctest --output-on-failure -j2 --timeout 300) >"$journal" 2>&1; then
+  cat "$journal"
+  exit 1
+fi
+grep -E 'tests passed' "$journal"
+echo "sous Wine : $(grep -cE ' - .*\(Skipped\)$' "$journal") entrées montrées sautées, chacune avec sa raison"
 
 
 # The portable zip and the installer, tried under Wine.
