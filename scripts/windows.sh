@@ -21,17 +21,34 @@ cmake -S . -B "$sortie" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.to
   -DZBK_CLI_NATIF="$racine/build/tools/zoviv-cli/zoviv-cli" \
   -DZBK_PILOTE_NATIF="$racine/build/tests/app/zoviv-pilote" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$racine/scripts/wine_lance.sh" >/dev/null
-# The Wine prefix is made once, before anything runs in it, and one Wine
-# server serves the whole run: each test starts quickly, and none races the
-# server's own end.
+# One X server and one Wine server for the whole run, the prefix made once
+# before anything runs in it: each test starts quickly, none races the
+# server's end, and the X windows Wine's desktop keeps for the server's life
+# stay those of the one X server (with a new X server for the tests, after
+# the one the prefix was made under, a test once died of an X error).
+pid_x=""
+fin() {
+  /usr/lib/wine/wineserver -k || true
+  [ -z "$pid_x" ] || kill "$pid_x" 2>/dev/null || true
+}
+trap fin EXIT
+ecran=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ecran" 2>/dev/null &
+pid_x=$!
+for _ in $(seq 100); do
+  [ -s "$ecran" ] && break
+  sleep 0.1
+done
+[ -s "$ecran" ] || { echo "Xvfb n'a pas démarré" >&2; exit 1; }
+export DISPLAY=:$(cat "$ecran")
+rm -f "$ecran"
 mkdir -p "$WINEPREFIX"
 /usr/lib/wine/wineserver -p
-trap '/usr/lib/wine/wineserver -k || true' EXIT
-xvfb-run -a scripts/wine_lance.sh wineboot --init
-xvfb-run -a cmake --build "$sortie"
+scripts/wine_lance.sh wineboot --init
+cmake --build "$sortie"
 # The whole journal only when something failed; it stays in build-windows/.
 journal=$sortie/suite-wine.log
-if ! (cd "$sortie" && xvfb-run -a ctest --output-on-failure -j2 --timeout 300) >"$journal" 2>&1; then
+if ! (cd "$sortie" && ctest --output-on-failure -j2 --timeout 300) >"$journal" 2>&1; then
   cat "$journal"
   exit 1
 fi
