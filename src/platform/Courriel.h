@@ -56,8 +56,8 @@ std::optional<QString> demanderAdresse(QWidget* parent);
 // When the mail program is missing or fails, a message says so and the
 // file's full path is put on the clipboard; once it has started it, the
 // frame's status bar says to whom. When the mail program could not take the
-// file itself, the path is put on the clipboard and the status bar says so. Throws ErreurES when
-// the file cannot be read.
+// file itself, the path is put on the clipboard and the status bar says so.
+// Throws ErreurES when the file cannot be read.
 void envoyerOrdres(QWidget* parent, const QString& chemin, bool modifierAdresse);
 
 // After orders were saved under `chemin`: noted among the recent files,
